@@ -1,0 +1,26 @@
+# The two commands of a fresh Debian 12 machine: `make run` plays, `make test` checks everything.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build build-asan clean
+
+run: deps build
+	cd build/default/data/default && ../../wegolix
+
+test:
+	scripts/install-deps.sh test
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+deps:
+	scripts/install-deps.sh run
+
+build:
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,74 @@
+// The sign catalogue: the texts and pictures of the signs, the order in which the games take
+// them, and the random draws. Plain global data, shared by the shell and the games.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace wegolix {
+
+inline constexpr int kMaxSigns = 113;          // entries of SignTexts, records used of the picture file
+inline constexpr int kSignOrderSlots = 120;    // slots of SignOrder
+inline constexpr int kSignLineLength = 70;     // characters kept of a text line
+inline constexpr int kSignRecordSize = 7902;   // bytes of a record of the picture file
+inline constexpr int kImageBufferCount = 10;
+
+// The texts of one sign, lines 1..3 (index 0 unused): line 1 is its meaning, 2 and 3 wrong ones.
+struct SignEntry {
+  std::array<std::string, 4> lines;
+};
+
+struct FieldPosition {
+  int16_t x;
+  int16_t y;
+};
+
+extern std::string TextFileName;     // "textf2"
+extern std::string PictureFileName;  // "swschild.pic"
+
+// The number of signs in play.
+extern int16_t SignCount;
+// Slots 1..120 (index 0 unused); slots 1..SignCount are in play.
+extern std::array<int32_t, kSignOrderSlots + 1> SignOrder;
+// Entries 1..113 (index 0 unused), CP437 text.
+extern std::array<SignEntry, kMaxSigns + 1> SignTexts;
+
+extern uint16_t ImageBlockSize;
+// Buffers 1..10 (index 0 unused), ImageBlockSize bytes each, allocated once at start-up.
+extern std::array<uint8_t*, kImageBufferCount + 1> ImageBuffers;
+// The buffer i as a block of ImageBlockSize bytes, for PutImage.
+std::span<const uint8_t> ImageBlock(int i);
+
+// Top-left corners of the ten 111×141 image fields, 1..10 (index 0 unused).
+extern const std::array<FieldPosition, kImageBufferCount + 1> FieldPositions;
+// The signs hidden under the memory game's fields, 1..10; 0 marks a field found.
+extern std::array<int32_t, kImageBufferCount + 1> FieldSigns;
+
+// Line `line` (1..3) of the entry of sign `sign`, looked up by its low 16 bits; an empty text for a
+// sign number without an entry.
+const std::string& SignLine(int32_t sign, int line);
+
+// --- Text file ---
+// Reads TextFileName into SignTexts, sets SignCount, then calls CountSignImages.
+void LoadSignTexts();
+
+// --- Picture file ---
+// Sets SignCount to the number of whole records of PictureFileName (at most 113).
+void CountSignImages();
+// Reads the records of signs[0..k-1] into ImageBuffers[1..k], with one opening of the file.
+void ReadSignImages(std::span<const int32_t> signs);
+void LoadSignImage(int32_t sign);  // into buffer 1
+void LoadFieldImages();            // FieldSigns[1..10] into buffers 1..10
+
+// --- Sign order and random draws ---
+void ResetSignOrder();
+void ShuffleSignOrder();
+void Randomize();
+// An integer from 0 to n − 1, each about equally likely; 0 when n is 0.
+int Random(uint16_t n);
+// The number of draws since Randomize, for tests.
+uint64_t RandomDrawCount();
+
+}  // namespace wegolix

@@ -1,0 +1,2 @@
+// The scripted runner: plays the real program without a display (placeholder).
+int main() { return 0; }

@@ -1,0 +1,76 @@
+// The one interface between the program and the machine it runs on. The window (SDL), headless
+// (scripted) and browser backends implement it; the game never knows which one runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/display.h"
+
+namespace wegolix {
+
+struct TimeOfDay {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+};
+
+enum class FileAccess { kRead, kReadWrite };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Called by InitGraph: true when the 640×480 16-colour display can be shown.
+  virtual bool OpenGraphics() = 0;
+
+  // Called at every mode switch and whenever the program waits (key read, key-pressed test,
+  // delay). The backend shows the display if its generation changed since it last showed it.
+  virtual void Present(const Display& display) = 0;
+
+  // Called when the program asks for a key and none is waiting. Delivers input into the keyboard
+  // buffer (PushKeyCode, PushScanCode, SignalBreak in platform/console.h). With block true it
+  // returns only once a code or a break is waiting; with block false (the key-pressed test) it may
+  // rest for a few milliseconds but returns at once when input arrives.
+  virtual void WaitForInput(bool block) = 0;
+
+  // The delay: returns after ms milliseconds. Keys typed meanwhile are delivered, in order.
+  virtual void Delay(uint32_t ms) = 0;
+
+  // The PC speaker: a square wave of hz Hz until ToneOff.
+  virtual void ToneOn(int hz) = 0;
+  virtual void ToneOff() = 0;
+
+  // Milliseconds since the program started (the virtual clock in the headless backend).
+  virtual uint64_t Milliseconds() = 0;
+
+  // The time of day, from which the random generator is seeded.
+  virtual TimeOfDay Clock() = 0;
+
+  // Size in bytes of the largest block of heap memory that could still be allocated.
+  virtual uint32_t LargestFreeBlock() = 0;
+
+  // Folder in which the data files are looked up; empty for the current directory.
+  virtual std::string DataDirectory() { return {}; }
+
+  // Text-screen output as written by the program, in CP437, mirrored to a terminal or log.
+  virtual void TextOutput(std::string_view /*cp437*/) {}
+
+  // Notifications, for logs and tests.
+  virtual void KeyRead(uint8_t /*code*/) {}
+  virtual void ModeSwitched(DisplayMode /*to*/) {}
+  virtual void FileOpened(std::string_view /*name*/, FileAccess /*access*/, bool /*ok*/) {}
+  virtual void ProgramEnded(int /*exit_code*/) {}
+};
+
+// The backend that the platform services use. Set by the entry point before anything else runs.
+void SetBackend(Backend* backend);
+Backend& TheBackend();
+
+// Puts every platform service (display, graphics state, keyboard buffer, text screen, heap) into
+// its state at power-on, so that one process can run the whole program many times.
+void ResetPlatform();
+
+}  // namespace wegolix

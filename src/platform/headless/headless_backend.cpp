@@ -1,0 +1,2 @@
+// The headless backend (placeholder).
+#include "platform/headless/headless_backend.h"
