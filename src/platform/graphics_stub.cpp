@@ -17,9 +17,6 @@ void FloodFill(int, int, int) {}
 int GetPixel(int, int) { return 0; }
 void PutPixel(int, int, int) {}
 void SetTextStyle(int, int, int) {}
-void OutTextXY(int, int, std::string_view) {}
-int TextWidth(std::string_view) { return 0; }
-int TextHeight(std::string_view) { return 0; }
 uint32_t ImageSize(int x1, int y1, int x2, int y2) {
   const int w = x2 > x1 ? x2 - x1 : x1 - x2;
   const int h = y2 > y1 ? y2 - y1 : y1 - y2;
@@ -27,5 +24,15 @@ uint32_t ImageSize(int x1, int y1, int x2, int y2) {
 }
 void GetImage(int, int, int, int, std::span<uint8_t>) {}
 void PutImage(int, int, std::span<const uint8_t>, int) {}
-void ResetGraphics() {}
+}  // namespace wegolix
+
+#include "platform/graphics_state.h"
+namespace wegolix {
+GraphicsState& Graphics() {
+  static GraphicsState state;
+  return state;
+}
+void ResetGraphics() { Graphics() = GraphicsState{}; }
+void RequireGraphics() {}
+void PlotPixel(int, int, uint8_t) {}
 }  // namespace wegolix

@@ -1,4 +1,4 @@
-// Placeholder bodies of the shell until start-up and the menu land.
+// Placeholder bodies of start-up until it lands.
 #include "platform/program_exit.h"
 #include "shell/shell.h"
 
@@ -9,6 +9,4 @@ int RunProgram(Backend& backend) {
 }
 void CheckMemory() {}
 void InitGraphics() {}
-void RunMainMenu() {}
-void DrawMenuScreen() {}
 }  // namespace wegolix
