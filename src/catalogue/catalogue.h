@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace wegolix {
 
-inline constexpr int kMaxSigns = 113;          // entries of SignTexts, records used of the picture file
-inline constexpr int kSignOrderSlots = 120;    // slots of SignOrder
-inline constexpr int kSignLineLength = 70;     // characters kept of a text line
-inline constexpr int kSignRecordSize = 7902;   // bytes of a record of the picture file
+inline constexpr int kMaxSigns = 113;  // entries of SignTexts, records used of the picture file
+inline constexpr int kSignOrderSlots = 120;   // slots of SignOrder
+inline constexpr int kSignLineLength = 70;    // characters kept of a text line
+inline constexpr int kSignRecordSize = 7902;  // bytes of a record of the picture file
 inline constexpr int kImageBufferCount = 10;
 
 // The texts of one sign, lines 1..3 (index 0 unused): line 1 is its meaning, 2 and 3 wrong ones.
@@ -51,6 +53,10 @@ extern std::array<int32_t, kImageBufferCount + 1> FieldSigns;
 const std::string& SignLine(int32_t sign, int line);
 
 // --- Text file ---
+// The entries of a sign text file's bytes, sign 1 first (element 0), at most 113: three lines an
+// entry, CR or CR LF ending a line, the first Ctrl-Z or the end ending the file, 70 characters
+// kept.
+std::vector<SignEntry> ParseSignTexts(std::string_view bytes);
 // Reads TextFileName into SignTexts, sets SignCount, then calls CountSignImages.
 void LoadSignTexts();
 

@@ -1,0 +1,92 @@
+// The sign picture file: one image block of 7902 bytes per sign, counted at start-up and read
+// into the image buffers whenever a game needs pictures.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "catalogue/catalogue.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/program_exit.h"
+
+namespace wegolix {
+namespace {
+
+constexpr int kDiskReadError = 100;
+constexpr int kFileNotOpen = 103;
+
+[[noreturn]] void FileError(int fallback) { RunError(errno != 0 ? errno : fallback); }
+
+void ReportMissingPictureFile() {
+  ClrScr();
+  WriteText("Bilddatei nicht gefunden !");
+  WriteChar(7);
+  WriteLine();
+  Halt(0);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using PictureFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// The picture file is only ever read, so it is opened for reading only. Asking for write access
+// as well would make a picture file that may not be written (a read-only copy, a write-protected
+// folder) count as missing.
+PictureFile OpenPictureFile() {
+  return PictureFile(OpenDataFile(PictureFileName, FileAccess::kRead));
+}
+
+// A close that the system reports as failed is an error like a failed read.
+void ClosePictureFile(PictureFile& file) {
+  errno = 0;
+  if (std::fclose(file.release()) != 0) FileError(kFileNotOpen);
+}
+
+}  // namespace
+
+void CountSignImages() {
+  PictureFile file = OpenPictureFile();
+  if (!file) ReportMissingPictureFile();  // at start-up: already in text mode
+  errno = 0;
+  if (std::fseek(file.get(), 0, SEEK_END) != 0) FileError(kDiskReadError);
+  const long size = std::ftell(file.get());
+  if (size < 0) FileError(kDiskReadError);
+  ClosePictureFile(file);
+  // Bytes behind the last whole record do not count. The tables hold no more than 113 signs, so a
+  // longer file gives 113.
+  SignCount = static_cast<int16_t>(std::min<long>(size / kSignRecordSize, kMaxSigns));
+}
+
+void ReadSignImages(std::span<const int32_t> signs) {
+  PictureFile file = OpenPictureFile();
+  if (!file) {
+    // During a game the screen shows graphics; the message goes to the text screen.
+    TextMode();
+    ReportMissingPictureFile();
+  }
+  const size_t count = std::min<size_t>(signs.size(), kImageBufferCount);
+  for (size_t i = 0; i < count; ++i) {
+    const int32_t sign = signs[i];
+    // Only the numbers 1..120 are ever signs; any other would place the read before the file's
+    // start or far behind it, so it reads nothing and the buffer keeps what it holds.
+    if (sign < 1 || sign > kSignOrderSlots) continue;
+    const long offset = static_cast<long>(sign - 1) * kSignRecordSize;
+    errno = 0;
+    if (std::fseek(file.get(), offset, SEEK_SET) != 0) FileError(kDiskReadError);
+    // A record partly or wholly behind the end delivers fewer bytes, or none: no error, and the
+    // buffer keeps its old bytes behind those delivered.
+    std::fread(ImageBuffers[i + 1], 1, ImageBlockSize, file.get());
+    if (std::ferror(file.get())) FileError(kDiskReadError);
+  }
+  ClosePictureFile(file);
+}
+
+void LoadSignImage(int32_t sign) { ReadSignImages(std::span<const int32_t>(&sign, 1)); }
+
+void LoadFieldImages() {
+  ReadSignImages(std::span<const int32_t>(FieldSigns).subspan(1, kImageBufferCount));
+}
+
+}  // namespace wegolix

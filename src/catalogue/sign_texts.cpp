@@ -1,0 +1,127 @@
+// The sign text file: three lines of text per sign, read once at start-up into SignTexts.
+// The same rules read the file's bytes from memory, for the catalogue tool.
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "catalogue/catalogue.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/program_exit.h"
+
+namespace wegolix {
+namespace {
+
+constexpr int kCr = 13;
+constexpr int kLf = 10;
+constexpr int kCtrlZ = 26;
+constexpr int kNoByte = -1;  // the physical end of the file
+constexpr int kDiskReadError = 100;
+
+// The bytes of a text file held in memory.
+struct MemorySource {
+  std::string_view bytes;
+  size_t pos = 0;
+
+  int Peek() const { return pos < bytes.size() ? static_cast<uint8_t>(bytes[pos]) : kNoByte; }
+  void Advance() { ++pos; }
+};
+
+// The bytes of an open text file, read a block at a time. A read that the system reports as
+// failed ends the program through the run-time error report.
+struct FileSource {
+  explicit FileSource(std::FILE* open_file) : file(open_file) {}
+
+  std::FILE* file;
+  uint8_t block[4096];
+  size_t length = 0;
+  size_t pos = 0;
+  bool at_end = false;
+
+  int Peek() {
+    if (pos == length && !at_end) {
+      length = std::fread(block, 1, sizeof block, file);
+      pos = 0;
+      if (length == 0) {
+        if (std::ferror(file)) RunError(errno != 0 ? errno : kDiskReadError);
+        at_end = true;
+      }
+    }
+    return pos < length ? block[pos] : kNoByte;
+  }
+  void Advance() { ++pos; }
+};
+
+template <typename Source>
+bool AtEndOfText(Source& in) {
+  const int c = in.Peek();
+  return c == kNoByte || c == kCtrlZ;
+}
+
+// One line: its first 70 characters are kept, the rest up to and including the CR (and an LF
+// right behind it) is skipped. A lone LF is an ordinary character. A Ctrl-Z ends the line and is
+// left in place, so that it ends the file too.
+template <typename Source>
+std::string ReadSignLine(Source& in) {
+  std::string line;
+  int c = in.Peek();
+  while (c != kNoByte && c != kCr && c != kCtrlZ && line.size() < kSignLineLength) {
+    line.push_back(static_cast<char>(c));
+    in.Advance();
+    c = in.Peek();
+  }
+  while (c != kNoByte && c != kCtrlZ) {
+    in.Advance();
+    if (c == kCr) {
+      if (in.Peek() == kLf) in.Advance();
+      break;
+    }
+    c = in.Peek();
+  }
+  return line;
+}
+
+// The end is tested only before an entry, so a last entry with fewer than three lines gets empty
+// ones. Reading stops after entry 113: the table has no room for more.
+template <typename Source>
+std::vector<SignEntry> ReadSignEntries(Source& in) {
+  std::vector<SignEntry> entries;
+  while (static_cast<int>(entries.size()) < kMaxSigns && !AtEndOfText(in)) {
+    SignEntry& entry = entries.emplace_back();
+    for (int line = 1; line <= 3; ++line) entry.lines[line] = ReadSignLine(in);
+  }
+  return entries;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+std::vector<SignEntry> ParseSignTexts(std::string_view bytes) {
+  MemorySource in{bytes};
+  return ReadSignEntries(in);
+}
+
+void LoadSignTexts() {
+  std::unique_ptr<std::FILE, FileCloser> file(OpenDataFile(TextFileName, FileAccess::kRead));
+  if (!file) {
+    ClrScr();
+    WriteText("Textfile nicht gefunden !");
+    WriteChar(7);
+    WriteLine();
+    Halt(0);
+  }
+  FileSource in{file.get()};
+  const std::vector<SignEntry> entries = ReadSignEntries(in);
+  if (std::fclose(file.release()) != 0) RunError(errno != 0 ? errno : kDiskReadError);
+
+  // Entries the file did not fill stay empty, also when the program runs again in one process.
+  SignTexts.fill({});
+  for (size_t i = 0; i < entries.size(); ++i) SignTexts[i + 1] = entries[i];
+  SignCount = static_cast<int16_t>(entries.size());
+  CountSignImages();
+}
+
+}  // namespace wegolix

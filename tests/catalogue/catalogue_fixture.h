@@ -1,0 +1,92 @@
+// A small backend and a scratch folder for the catalogue tests: files are written into a fresh
+// folder that is the current directory while a test runs.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "platform/backend.h"
+#include "platform/program_exit.h"
+
+namespace wegolix {
+
+class FakeBackend : public Backend {
+ public:
+  struct Opening {
+    std::string name;
+    FileAccess access;
+    bool ok;
+  };
+
+  bool OpenGraphics() override { return true; }
+  void Present(const Display&) override {}
+  void WaitForInput(bool) override {}
+  void Delay(uint32_t) override {}
+  void ToneOn(int) override {}
+  void ToneOff() override {}
+  uint64_t Milliseconds() override { return 0; }
+  TimeOfDay Clock() override { return clock; }
+  uint32_t LargestFreeBlock() override { return 1 << 20; }
+  void TextOutput(std::string_view cp437) override { text.append(cp437); }
+  void ModeSwitched(DisplayMode to) override { modes.push_back(to); }
+  void FileOpened(std::string_view name, FileAccess access, bool ok) override {
+    openings.push_back({std::string(name), access, ok});
+  }
+
+  TimeOfDay clock{12, 34, 56, 78};
+  std::string text;
+  std::vector<DisplayMode> modes;
+  std::vector<Opening> openings;
+};
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPlatform();
+    SetBackend(&backend);
+    previous_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "wegolix-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    std::filesystem::current_path(folder_);
+    TextFileName = "textf2";
+    PictureFileName = "swschild.pic";
+  }
+
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+    SetBackend(nullptr);
+  }
+
+  static void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+
+  // Runs `body`, which must end the program, and gives its exit code.
+  template <typename Body>
+  static int ExitCodeOf(Body body) {
+    try {
+      body();
+    } catch (const ProgramExit& exit) {
+      return exit.code;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+  }
+
+  FakeBackend backend;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace wegolix
