@@ -1,0 +1,146 @@
+// The sign quiz: one sign picture with three numbered meanings, answered with 1, 2 or 3, in file
+// order or mixed as OrderedMode says, with a verdict and a running score after every answer.
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "games/clear_strip.h"
+#include "games/games.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+
+namespace wegolix {
+
+std::array<std::string, 4> AnswerTexts;
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+
+void ShowMixingMessage(int color) {
+  SetTextStyle(kSansSerifFont, 0, 0);
+  SetColor(color);
+  OutTextXY(140, 400, Cp437("Moment ... ich mische"));
+}
+
+// Reads codes until Esc, "1", "2" or "3" arrives; every other code, the 0 of a two-code key
+// included, passes without any reaction.
+uint8_t ReadAnswerKey() {
+  for (;;) {
+    uint8_t code = ReadKey();
+    if (code == kEsc || (code >= '1' && code <= '3')) return code;
+  }
+}
+
+}  // namespace
+
+void DrawSignQuizScreen() {
+  SetGraphMode(2);
+  SetFillStyle(7, 5);
+  Bar(0, 0, 636, 52);
+  SetTextStyle(kDefaultFont, 0, 2);
+  SetColor(15);
+  if (OrderedMode) {
+    OutTextXY(100, 19, Cp437("Wegolix in Reihenfolge"));
+  } else {
+    OutTextXY(60, 19, Cp437("Wegolix - gemischte Abfrage"));
+  }
+  SetFillStyle(kSolidFill, 2);
+  Bar(50, 110, 220, 310);
+  SetFillStyle(kSolidFill, 7);
+  Bar(60, 120, 210, 300);
+}
+
+void DrawSignQuizHelp() {
+  // The double spaces in the lines are part of the texts: they spread the words to the width of
+  // the block.
+  SetTextStyle(kDefaultFont, 0, 0);
+  SetColor(14);
+  OutTextXY(260, 120, Cp437("Du siehst links  ein  Verkehrsschild  und"));
+  OutTextXY(260, 136, Cp437("und in  der unteren Bildschirmhälfte drei"));
+  OutTextXY(260, 152, Cp437("Antworten, die nummeriert sind."));
+  OutTextXY(260, 168, Cp437("Drücke die Ziffer, bei der du der Meinung"));
+  OutTextXY(260, 184, Cp437("bist, daß dahinter  die  richtige Antwort"));
+  OutTextXY(260, 202, Cp437("steht."));
+  SetColor(12);
+  OutTextXY(260, 228, Cp437("Wenn du aufhören willst, drücke <ESC>."));
+}
+
+void ShowAnswers(int16_t sign, int slot) {
+  // Line 1 goes to the right slot, lines 2 and 3 follow it round the three slots.
+  for (int line = 1; line <= 3; ++line) {
+    AnswerTexts[slot] = SignLine(sign, line).substr(0, kSignLineLength);
+    slot = slot % 3 + 1;
+  }
+  ClearStrip(0, 320, 479);
+  SetTextStyle(kSmallFont, 0, 5);
+  SetColor(11);
+  OutTextXY(20, 350, "<1>  " + AnswerTexts[1]);
+  OutTextXY(20, 380, "<2>  " + AnswerTexts[2]);
+  OutTextXY(20, 410, "<3>  " + AnswerTexts[3]);
+}
+
+void ShowSignQuizScore(int16_t questions, int16_t correct) {
+  ClearStrip(250, 250, 320);
+  SetTextStyle(kSansSerifFont, 0, 4);
+  SetColor(13);
+  OutTextXY(260, 260, Cp437("Fragen:    Richtig:"));
+  SetColor(14);
+  SetTextStyle(kSansSerifFont, 0, 2);
+  OutTextXY(380, 272, RightAligned(questions));
+  OutTextXY(550, 272, RightAligned(correct));
+  Beep(400);
+}
+
+void RunSignQuiz() {
+  CorrectCount = 0;
+  ResetSignOrder();
+  DrawSignQuizScreen();
+  if (!OrderedMode) {
+    // The message stays up while the order is mixed and is then erased by drawing it in black.
+    ShowMixingMessage(10);
+    Beep(1000);
+    ShuffleSignOrder();
+    ShowMixingMessage(0);
+  }
+  DrawSignQuizHelp();
+
+  const int16_t bound = SignCount;
+  for (int16_t i = 1; i <= bound; ++i) {
+    const int32_t sign = SignOrder[i];
+    LoadSignImage(sign);
+    PutImage(80, 140, ImageBlock(1), 0);
+    Beep(800);
+    const int correct_slot = Random(3) + 1;
+    const std::string digit = std::to_string(correct_slot);
+    ShowAnswers(static_cast<int16_t>(sign), correct_slot);
+
+    const uint8_t answer = ReadAnswerKey();
+    if (answer == kEsc) {
+      // Left unanswered: no verdict, the score panel keeps the result of the question before.
+      i = SignCount;
+      continue;
+    }
+    SetTextStyle(kSansSerifFont, 0, 0);
+    SetColor(10);
+    if (answer - '0' == correct_slot) {
+      ++CorrectCount;
+      OutTextXY(80, 440, Cp437("(" + digit + ") ist richtig - Taste drücken"));
+    } else {
+      OutTextXY(70, 440, Cp437("Leider FALSCH - (" + digit + ") ist richtig"));
+    }
+    ShowSignQuizScore(i, CorrectCount);
+    // One code only: of a two-code key this takes the 0, and its scan code is the first code
+    // that the next read sees.
+    if (ReadKey() == kEsc) i = SignCount;
+  }
+
+  ClearStrip(0, 320, 479);
+  SetTextStyle(kSansSerifFont, 0, 0);
+  SetColor(11);
+  OutTextXY(140, 400, Cp437("ENDE - Taste drücken"));
+  Beep(1000);
+  WaitForKey();
+}
+
+}  // namespace wegolix

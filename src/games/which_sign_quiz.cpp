@@ -1,0 +1,154 @@
+// The which-sign quiz: the meaning of a sign with five numbered sign pictures, answered with 1 to
+// 5, the signs asked in a freshly mixed order, with a verdict and, after one more key, the score.
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "games/clear_strip.h"
+#include "games/games.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+
+namespace wegolix {
+
+std::array<int32_t, 6> ChoiceSigns;
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+// Five different signs are needed for the five slots.
+constexpr int kChoiceCount = 5;
+
+void ShowQuestionLine(int color) {
+  SetTextStyle(kDefaultFont, 0, 2);
+  SetColor(color);
+  OutTextXY(24, 320, Cp437("... gehört zu dieser Aussage ?"));
+}
+
+void ShowStatement(int32_t sign, int color) {
+  SetTextStyle(kSmallFont, 0, 5);
+  SetColor(color);
+  OutTextXY(24, 280, SignLine(sign, 1).substr(0, kSignLineLength));
+}
+
+// Reads codes until Esc or "1" to "5" arrives; every other code passes without any reaction.
+uint8_t ReadChoiceKey() {
+  for (;;) {
+    uint8_t code = ReadKey();
+    if (code == kEsc || (code >= '1' && code <= '5')) return code;
+  }
+}
+
+}  // namespace
+
+void DrawWhichSignScreen() {
+  SetGraphMode(2);
+  SetFillStyle(7, 12);
+  Bar(0, 0, 636, 52);
+  SetTextStyle(kDefaultFont, 0, 2);
+  SetColor(15);
+  OutTextXY(150, 19, Cp437("Welches Schild...."));
+  SetFillStyle(kSolidFill, 10);
+  Bar(14, 80, 624, 240);
+  SetTextStyle(kDefaultFont, 0, 0);
+  SetColor(10);
+  for (int j = 1; j <= kChoiceCount; ++j) {
+    OutTextXY(FieldPositions[j].x + 50, FieldPositions[j].y + 236, std::to_string(j));
+  }
+  // The double spaces and the repeated "daß" are the texts as they have always been shown.
+  SetColor(14);
+  OutTextXY(24, 380, Cp437("Gib' die  Zahl ein, die"));
+  OutTextXY(24, 390, Cp437("unter dem Schild  steht,"));
+  OutTextXY(24, 400, Cp437("von dem du annimmst, daß"));
+  OutTextXY(24, 410, Cp437("daß es das richtige ist."));
+  // This hint, unlike the sign quiz's, ends without a full stop.
+  SetColor(4);
+  OutTextXY(24, 450, Cp437("Wenn du aufhören willst, drücke <ESC>"));
+}
+
+void LoadChoiceImages(int16_t position, int slot) {
+  ChoiceSigns.fill(0);
+  ChoiceSigns[slot] = SignOrder[position];
+  // The other slots are filled in slot order, each with a sign in play drawn until it is none of
+  // those already placed. With fewer than five signs in play this would never end; the quiz does
+  // not get here then.
+  for (int j = 1; j <= kChoiceCount; ++j) {
+    while (ChoiceSigns[j] == 0) {
+      const int32_t candidate = SignOrder[Random(SignCount) + 1];
+      bool taken = false;
+      for (int k = 1; k <= kChoiceCount && !taken; ++k) taken = ChoiceSigns[k] == candidate;
+      if (!taken) ChoiceSigns[j] = candidate;
+    }
+  }
+  ReadSignImages(std::span<const int32_t>(ChoiceSigns).subspan(1, kChoiceCount));
+}
+
+void DrawChoiceImages() {
+  for (int j = 1; j <= kChoiceCount; ++j) {
+    PutImage(FieldPositions[j].x, FieldPositions[j].y + 80, ImageBlock(j), 0);
+  }
+}
+
+void ShowWhichSignScore(int16_t questions, int16_t correct) {
+  ClearStrip(280, 382, 420);
+  SetTextStyle(kSansSerifFont, 0, 4);
+  SetColor(11);
+  OutTextXY(290, 380, Cp437("Fragen:    Richtig:"));
+  SetColor(14);
+  SetTextStyle(kSansSerifFont, 0, 2);
+  OutTextXY(410, 394, RightAligned(questions));
+  OutTextXY(580, 394, RightAligned(correct));
+  Beep(400);
+}
+
+void RunWhichSignQuiz() {
+  DrawWhichSignScreen();
+  ResetSignOrder();
+  ShuffleSignOrder();
+  CorrectCount = 0;
+
+  // Without five different signs there is no question to ask: the end prompt follows at once.
+  const int16_t bound = SignCount >= kChoiceCount ? SignCount : 0;
+  for (int16_t i = 1; i <= bound; ++i) {
+    ShowQuestionLine(10);
+    const int correct_slot = Random(kChoiceCount) + 1;
+    const std::string digit = std::to_string(correct_slot);
+    LoadChoiceImages(i, correct_slot);
+    DrawChoiceImages();
+    ShowStatement(SignOrder[i], 11);
+
+    const uint8_t answer = ReadChoiceKey();
+    if (answer == kEsc) {
+      // The question line and the statement stay on the screen under the end prompt.
+      i = SignCount;
+      continue;
+    }
+    ShowQuestionLine(0);
+    SetTextStyle(kSansSerifFont, 0, 0);
+    SetColor(13);
+    if (answer - '0' == correct_slot) {
+      ++CorrectCount;
+      OutTextXY(80, 310, Cp437("(" + digit + ") ist richtig - Taste drücken"));
+    } else {
+      OutTextXY(70, 310, Cp437("Leider FALSCH - (" + digit + ") ist richtig"));
+    }
+    Beep(1000);
+    // One code only: of a two-code key this takes the 0, and its scan code is the first code
+    // that the next read sees.
+    const uint8_t next = ReadKey();
+    ShowWhichSignScore(i, CorrectCount);
+    if (next == kEsc) i = SignCount;
+    ClearStrip(0, 310, 350);
+    // After Esc the statement stays on the screen under the end prompt.
+    if (next != kEsc) ShowStatement(SignOrder[i], 0);
+  }
+
+  ClearStrip(0, 440, 479);
+  SetTextStyle(kSansSerifFont, 0, 0);
+  SetColor(11);
+  OutTextXY(140, 440, Cp437("ENDE - Taste drücken"));
+  Beep(1000);
+  WaitForKey();
+}
+
+}  // namespace wegolix
