@@ -1,2 +1,92 @@
-// The scripted runner: plays the real program without a display (placeholder).
-int main() { return 0; }
+// The scripted runner: plays the real program without a display, from a script of keys, on a
+// virtual clock, writing an event log, screen shots and the final text screen.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/script_runner.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: wegolix-script [--dir DIR] [--script FILE|-] [--shots DIR] [--final-shot FILE]\n"
+    "                      [--log FILE] [--text FILE] [--clock HH:MM:SS.hh] [--heap BYTES]\n"
+    "                      [--no-graphics]\n";
+
+int Usage(const std::string& message) {
+  std::fprintf(stderr, "wegolix-script: %s\n%s", message.c_str(), kUsage);
+  return wegolix::kUsageError;
+}
+
+bool ReadAll(std::istream& in, std::string& text) {
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  wegolix::ScriptOptions options;
+  std::string script_path;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--no-graphics") {
+      options.graphics = false;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    std::string* target = nullptr;
+    std::string heap;
+    std::string clock;
+    if (arg == "--dir")
+      target = &options.dir;
+    else if (arg == "--script")
+      target = &script_path;
+    else if (arg == "--shots")
+      target = &options.shots_dir;
+    else if (arg == "--final-shot")
+      target = &options.final_shot;
+    else if (arg == "--log")
+      target = &options.log_path;
+    else if (arg == "--text")
+      target = &options.text_path;
+    else if (arg == "--clock")
+      target = &clock;
+    else if (arg == "--heap")
+      target = &heap;
+    else
+      return Usage("unknown option " + arg);
+    if (i + 1 >= argc) return Usage(arg + " needs a value");
+    *target = argv[++i];
+    if (target == &clock) {
+      const auto time = wegolix::ParseClock(clock);
+      if (!time) return Usage("--clock wants HH:MM:SS.hh, not " + clock);
+      options.clock = *time;
+    } else if (target == &heap) {
+      char* end = nullptr;
+      const unsigned long long bytes = std::strtoull(heap.c_str(), &end, 10);
+      if (heap.empty() || heap[0] == '-' || *end != '\0' || bytes > 0xFFFFFFFFull) {
+        return Usage("--heap wants a number of bytes, not " + heap);
+      }
+      options.heap = static_cast<uint32_t>(bytes);
+    }
+  }
+
+  if (script_path == "-") {
+    if (!ReadAll(std::cin, options.script))
+      return Usage("cannot read the script from standard input");
+  } else if (!script_path.empty()) {
+    std::ifstream in(script_path, std::ios::binary);
+    if (!in || !ReadAll(in, options.script)) return Usage("cannot read the script " + script_path);
+  }
+  return wegolix::RunScript(options);
+}

@@ -43,6 +43,14 @@ class Backend {
   virtual void ToneOn(int hz) = 0;
   virtual void ToneOff() = 0;
 
+  // The text screen's bell (code 7 written to it): a short tone that is not one of the program's
+  // own. Backends that log or mix sound tell it apart from Sound and NoSound.
+  virtual void Bell() {
+    ToneOn(800);
+    Delay(100);
+    ToneOff();
+  }
+
   // Milliseconds since the program started (the virtual clock in the headless backend).
   virtual uint64_t Milliseconds() = 0;
 

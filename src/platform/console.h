@@ -2,6 +2,7 @@
 // 80×25 colour text screen and Ctrl+Break.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -20,9 +21,12 @@ bool KeyPressed();
 void WaitForKey();
 
 // For backends: what the keyboard delivers, in the order typed.
-void PushKeyCode(uint8_t code);  // a key with a character
+void PushKeyCode(uint8_t code);   // a key with a character
 void PushScanCode(uint8_t scan);  // a key without one: 0, then the scan code
 void SignalBreak();               // Ctrl+Break, acted on at the next key read or text output
+
+// The number of codes waiting in the keyboard buffer, for backends and tests.
+size_t KeysWaiting();
 
 // --- Sound and time -----------------------------------------------------------------------------
 
@@ -48,5 +52,13 @@ void WriteText(std::string_view cp437);
 void WriteChar(uint8_t ch);
 // Writes the text and a line end (13, 10).
 void WriteLine(std::string_view cp437 = {});
+
+// --- Power-on state, for ResetPlatform --------------------------------------------------------
+
+// Empties the keyboard buffer and forgets a pending Ctrl+Break.
+void ResetKeyboard();
+// Takes the normal attribute from the cell at the cursor (without its blink bit), as the program
+// finds the screen at start; the current attribute becomes the normal one.
+void ResetTextScreen();
 
 }  // namespace wegolix

@@ -1,2 +1,66 @@
-// The headless backend: runs the program on a virtual clock from a script of keys (placeholder).
+// The headless backend: runs the program without a window on a virtual clock, typing the keys of
+// a script and writing the event log, the shots and the text mirror.
 #pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless/event_log.h"
+#include "platform/headless/script.h"
+
+namespace wegolix {
+
+struct HeadlessSettings {
+  std::string data_dir;  // where the data files are looked up; empty: the current directory
+  std::vector<ScriptItem> script;
+  std::string shots_dir;   // where @shot pictures go; empty: they are logged, not written
+  std::string final_shot;  // the picture written when the script has run out; empty: none
+  TimeOfDay clock{12, 0, 0, 0};
+  uint32_t heap = 400000;     // the largest free block
+  bool graphics = true;       // false: the graphics mode cannot be opened
+  std::FILE* log = nullptr;   // the event log; not owned
+  std::FILE* echo = nullptr;  // text output in UTF-8; not owned
+};
+
+// The exit code when the script has run out and the program asks for another key.
+inline constexpr int kScriptExhausted = 124;
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(HeadlessSettings settings);
+
+  bool OpenGraphics() override;
+  void Present(const Display& display) override;
+  void WaitForInput(bool block) override;
+  void Delay(uint32_t ms) override;
+  void ToneOn(int hz) override;
+  void ToneOff() override;
+  void Bell() override;
+  uint64_t Milliseconds() override;
+  TimeOfDay Clock() override;
+  uint32_t LargestFreeBlock() override;
+  std::string DataDirectory() override;
+  void TextOutput(std::string_view cp437) override;
+  void KeyRead(uint8_t code) override;
+  void ModeSwitched(DisplayMode to) override;
+  void FileOpened(std::string_view name, FileAccess access, bool ok) override;
+  void ProgramEnded(int exit_code) override;
+
+ private:
+  // Moves the script pointer on, typing keys, until it reaches a shot, a wait that has not run
+  // out yet, or the end.
+  void Advance();
+  void TakeShot(const std::string& name);
+
+  HeadlessSettings settings_;
+  EventLog log_;
+  size_t next_ = 0;       // the script item the pointer is at
+  uint64_t now_ = 0;      // the virtual clock, ms since start
+  bool waiting_ = false;  // the pointer is held by the @wait at next_, until release_
+  uint64_t release_ = 0;
+};
+
+}  // namespace wegolix

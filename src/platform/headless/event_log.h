@@ -1,0 +1,27 @@
+// The event log of the scripted runner: one JSON object a line, the virtual time "t" first and
+// the event "ev" second, then the event's own fields.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace wegolix {
+
+// `text` as a JSON string literal, quotes included; control characters as \u00XX.
+std::string JsonString(std::string_view utf8);
+
+class EventLog {
+ public:
+  // Writes to `file` (not owned); nullptr logs nothing.
+  explicit EventLog(std::FILE* file) : file_(file) {}
+
+  // `fields` is empty or a list of JSON members, each starting with a comma: ,"code":27
+  void Write(uint64_t t, std::string_view ev, std::string_view fields = {});
+
+ private:
+  std::FILE* file_;
+};
+
+}  // namespace wegolix

@@ -1,0 +1,63 @@
+// A console on the headless backend for tests: a script of keys, the event log in memory, and
+// a helper that runs a piece of program code up to its exit.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/script.h"
+#include "platform/program_exit.h"
+
+namespace wegolix::testing {
+
+class HeadlessConsole {
+ public:
+  explicit HeadlessConsole(std::string_view script = {}, HeadlessSettings settings = {})
+      : log_(std::tmpfile()) {
+    settings.script = ParseScript(script).items;
+    settings.log = log_;
+    backend_ = new HeadlessBackend(std::move(settings));
+    SetBackend(backend_);
+    ResetPlatform();
+  }
+  ~HeadlessConsole() {
+    delete backend_;
+    std::fclose(log_);
+  }
+  HeadlessConsole(const HeadlessConsole&) = delete;
+  HeadlessConsole& operator=(const HeadlessConsole&) = delete;
+
+  // Runs `body`; the exit code it ends with, or -1 when it returns.
+  template <typename Body>
+  int Run(Body body) {
+    try {
+      body();
+    } catch (const ProgramExit& exit) {
+      return exit.code;
+    }
+    return -1;
+  }
+
+  // The log so far.
+  std::string Log() {
+    std::fflush(log_);
+    std::string text;
+    std::rewind(log_);
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, log_)) > 0) text.append(buffer, n);
+    std::fseek(log_, 0, SEEK_END);
+    return text;
+  }
+
+  HeadlessBackend& backend() { return *backend_; }
+
+ private:
+  std::FILE* log_;
+  HeadlessBackend* backend_;
+};
+
+}  // namespace wegolix::testing

@@ -1,0 +1,122 @@
+// Start-up and shutdown through the scripted runner: the memory check, the image buffers, the
+// run's determinism and the runner's own usage errors.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "platform/headless/script_runner.h"
+
+namespace wegolix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "wegolix-startup-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Options for a run in an empty data folder, logging into the test's folder.
+  ScriptOptions Options(const std::string& script = {}) {
+    ScriptOptions options;
+    options.dir = (dir_ / "data").string();
+    fs::create_directories(options.dir);
+    options.script = script;
+    options.log_path = (dir_ / "log.jsonl").string();
+    options.text_path = (dir_ / "text.txt").string();
+    options.echo_text = false;
+    return options;
+  }
+
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Startup, JustTooLittleMemoryIsReportedBeforeAnythingElse) {
+  ScriptOptions options = Options();
+  options.heap = 159999;
+  EXPECT_EQ(RunScript(options), 0);
+  // No mode switch, no data file, nothing cleared: only the message, the bell and a line end.
+  EXPECT_EQ(Read("log.jsonl"),
+            "{\"t\":0,\"ev\":\"text\",\"s\":\"Nicht genug Speicherplatz vorhanden !\"}\n"
+            "{\"t\":0,\"ev\":\"text\",\"s\":\"\\u0007\"}\n"
+            "{\"t\":0,\"ev\":\"bell\"}\n"
+            "{\"t\":0,\"ev\":\"text\",\"s\":\"\\u000d\\u000a\"}\n"
+            "{\"t\":0,\"ev\":\"exit\",\"code\":0}\n");
+  EXPECT_EQ(Read("text.txt").substr(0, 39), "Nicht genug Speicherplatz vorhanden !\n\n");
+}
+
+TEST_F(Startup, ExactlyEnoughMemoryPassesAndTheTenBuffersAreTaken) {
+  ScriptOptions options = Options();
+  options.heap = 160000;
+  EXPECT_EQ(RunScript(options), 0);
+  EXPECT_EQ(Read("log.jsonl").find("Nicht genug"), std::string::npos);
+  EXPECT_EQ(ImageBlockSize, 7902);
+  for (int i = 1; i <= kImageBufferCount; ++i) EXPECT_NE(ImageBuffers[i], nullptr) << i;
+}
+
+TEST_F(Startup, TheSameScriptRunsTheSameTwice) {
+  const std::string script = "@shot one G 1 <Esc> @wait 3000 M 2 @shot two <Esc> E";
+  std::string logs[2];
+  std::string texts[2];
+  for (int run = 0; run < 2; ++run) {
+    ScriptOptions options = Options(script);
+    options.clock = {8, 15, 0, 0};
+    EXPECT_GE(RunScript(options), 0);
+    logs[run] = Read("log.jsonl");
+    texts[run] = Read("text.txt");
+  }
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_EQ(texts[0], texts[1]);
+}
+
+TEST_F(Startup, AMalformedScriptIsAUsageErrorAndNothingRuns) {
+  std::string error;
+  EXPECT_EQ(RunScript(Options("G\n <Bogus>"), &error), kUsageError);
+  EXPECT_EQ(error, "script line 2: malformed token '<Bogus>' (no such key)");
+  EXPECT_FALSE(fs::exists(dir_ / "log.jsonl"));
+}
+
+TEST_F(Startup, CommandLineOfTheRunner) {
+  const std::string runner = std::string(WEGOLIX_BINARY_DIR) + "/wegolix-script";
+  const std::string log = (dir_ / "log.jsonl").string();
+  struct Case {
+    std::string arguments;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"--heap 100 --log " + log, 0},
+      {"--bogus", 2},
+      {"--heap", 2},
+      {"--heap 12x", 2},
+      {"--clock 25:00:00.00", 2},
+      {"--script /nonexistent/script", 2},
+  };
+  for (const Case& c : cases) {
+    const std::string command =
+        "echo | " + runner + " --script - " + c.arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+    EXPECT_EQ(WEXITSTATUS(status), c.exit_code) << c.arguments;
+  }
+  EXPECT_NE(Read("log.jsonl").find("Nicht genug"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wegolix
