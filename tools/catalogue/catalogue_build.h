@@ -1,0 +1,33 @@
+// Building the game's two data files, textf2 and swschild.pic, from a catalogue source folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace wegolix {
+
+struct BuildOptions {
+  bool dither = false;    // ordered dithering for PNG pictures that are not palette pictures
+  unsigned jobs = 0;      // rendering threads; 0 for one a core (at most 8)
+  bool progress = false;  // a progress line on stderr while rendering
+};
+
+struct CatalogueFiles {
+  std::string text;               // the bytes of textf2
+  std::vector<uint8_t> pictures;  // the bytes of swschild.pic
+  int sign_count = 0;
+  std::vector<std::string> errors;  // the files are not to be written unless this is empty
+};
+
+// Reads SRC/signs.txt and its pictures and makes both files in memory.
+CatalogueFiles BuildCatalogueFiles(const std::filesystem::path& source_folder,
+                                   const BuildOptions& options);
+
+// Writes both files into `out` (made when missing) through temporaries renamed at the end, so
+// that a failure leaves the old files as they were. Returns the errors.
+std::vector<std::string> WriteCatalogueFiles(const CatalogueFiles& files,
+                                             const std::filesystem::path& out);
+
+}  // namespace wegolix

@@ -1,0 +1,124 @@
+// The palette reductions of sign pictures.
+#include "palette_mapping.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/palette.h"
+
+namespace wegolix {
+namespace {
+
+int Distance(int r, int g, int b, const Rgb& c) {
+  const int dr = r - c.r, dg = g - c.g, db = b - c.b;
+  return dr * dr + dg * dg + db * db;
+}
+
+}  // namespace
+
+int NearestPaletteColour(int r, int g, int b) {
+  int best = 0;
+  int best_distance = Distance(r, g, b, kPalette[0]);
+  for (int i = 1; i < 16; ++i) {
+    const int d = Distance(r, g, b, kPalette[i]);
+    if (d < best_distance) {
+      best = i;
+      best_distance = d;
+    }
+  }
+  return best;
+}
+
+IndexedImage ReduceByMajority(const RgbImage& big, int factor) {
+  IndexedImage out;
+  out.width = big.width / factor;
+  out.height = big.height / factor;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x) {
+      std::array<int, 16> votes{};
+      int sum_r = 0, sum_g = 0, sum_b = 0;
+      for (int sy = 0; sy < factor; ++sy) {
+        const uint8_t* p = &big.rgb[(static_cast<size_t>(y * factor + sy) * big.width +
+                                     static_cast<size_t>(x) * factor) *
+                                    3];
+        for (int sx = 0; sx < factor; ++sx, p += 3) {
+          ++votes[NearestPaletteColour(p[0], p[1], p[2])];
+          sum_r += p[0];
+          sum_g += p[1];
+          sum_b += p[2];
+        }
+      }
+      const int most = *std::max_element(votes.begin(), votes.end());
+      const int n = factor * factor;
+      int chosen = -1;
+      int chosen_distance = 0;
+      for (int i = 0; i < 16; ++i) {
+        if (votes[i] != most) continue;
+        // Distances to the mean, scaled by n² to stay in integers.
+        const int dr = sum_r - kPalette[i].r * n, dg = sum_g - kPalette[i].g * n,
+                  db = sum_b - kPalette[i].b * n;
+        const int d = dr * dr + dg * dg + db * db;
+        if (chosen < 0 || d < chosen_distance) {
+          chosen = i;
+          chosen_distance = d;
+        }
+      }
+      out.pixels[static_cast<size_t>(y) * out.width + x] = static_cast<uint8_t>(chosen);
+    }
+  }
+  return out;
+}
+
+IndexedImage FitToSign(const RgbImage& picture, bool dither) {
+  // Thresholds of the 4×4 Bayer matrix, 0..15.
+  static constexpr int kBayer[4][4] = {
+      {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  // The palette's levels lie 0x55 apart: the dither spreads a pixel over one step.
+  constexpr double kSpread = 85.0;
+
+  IndexedImage out;
+  out.width = kSignWidth;
+  out.height = kSignHeight;
+  out.pixels.assign(static_cast<size_t>(kSignWidth) * kSignHeight, 0);
+  if (picture.width <= 0 || picture.height <= 0) return out;
+
+  const double scale = std::min(static_cast<double>(kSignWidth) / picture.width,
+                                static_cast<double>(kSignHeight) / picture.height);
+  const int fit_w = std::clamp(static_cast<int>(std::lround(picture.width * scale)), 1, kSignWidth);
+  const int fit_h =
+      std::clamp(static_cast<int>(std::lround(picture.height * scale)), 1, kSignHeight);
+  const int left = (kSignWidth - fit_w) / 2;
+  const int top = (kSignHeight - fit_h) / 2;
+  const double step_x = static_cast<double>(picture.width) / fit_w;
+  const double step_y = static_cast<double>(picture.height) / fit_h;
+
+  for (int y = 0; y < fit_h; ++y) {
+    for (int x = 0; x < fit_w; ++x) {
+      double sum[3] = {0, 0, 0};
+      for (int sy = 0; sy < 4; ++sy) {
+        const int py =
+            std::min(picture.height - 1, static_cast<int>((y + (sy + 0.5) / 4) * step_y));
+        for (int sx = 0; sx < 4; ++sx) {
+          const int px =
+              std::min(picture.width - 1, static_cast<int>((x + (sx + 0.5) / 4) * step_x));
+          const uint8_t* p = &picture.rgb[(static_cast<size_t>(py) * picture.width + px) * 3];
+          for (int c = 0; c < 3; ++c) sum[c] += p[c];
+        }
+      }
+      const int ox = left + x, oy = top + y;
+      double offset = 0;
+      if (dither) offset = ((kBayer[oy % 4][ox % 4] + 0.5) / 16.0 - 0.5) * kSpread;
+      int c[3];
+      for (int i = 0; i < 3; ++i) {
+        c[i] = std::clamp(static_cast<int>(std::lround(sum[i] / 16 + offset)), 0, 255);
+      }
+      out.pixels[static_cast<size_t>(oy) * kSignWidth + ox] =
+          static_cast<uint8_t>(NearestPaletteColour(c[0], c[1], c[2]));
+    }
+  }
+  return out;
+}
+
+}  // namespace wegolix

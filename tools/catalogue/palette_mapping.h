@@ -1,0 +1,36 @@
+// Turning full-colour pictures into the 16 palette colours at the sign size of 111×141: the
+// nearest colour, the majority vote of sub-pixels, and fitting with optional ordered dithering.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/png/png_image.h"
+
+namespace wegolix {
+
+inline constexpr int kSignWidth = 111;
+inline constexpr int kSignHeight = 141;
+
+// An RGB picture, three bytes a pixel, row-major. Transparency is composited onto black before a
+// picture becomes one of these.
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+// The palette colour nearest in RGB (squared distance); of equally near colours the lower number.
+int NearestPaletteColour(int r, int g, int b);
+
+// Reduces a picture of `factor`×`factor` sub-pixels per pixel: every pixel takes the palette
+// colour that most of its sub-pixels are nearest to. A tie goes to the tied colour nearest to the
+// mean of the sub-pixels, and of those to the lower number.
+IndexedImage ReduceByMajority(const RgbImage& big, int factor);
+
+// The picture scaled to fit 111×141 with its aspect kept, centred on colour 0, each pixel the
+// mean of 4×4 samples mapped to the nearest palette colour, or with `dither` through a 4×4 Bayer
+// threshold first.
+IndexedImage FitToSign(const RgbImage& picture, bool dither);
+
+}  // namespace wegolix

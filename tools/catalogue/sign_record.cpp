@@ -1,0 +1,54 @@
+// Encoding and decoding the picture records.
+#include "sign_record.h"
+
+#include "catalogue/catalogue.h"
+#include "palette_mapping.h"
+
+namespace wegolix {
+namespace {
+
+constexpr int kPlaneBytes = (kSignWidth + 7) / 8;  // 14
+constexpr int kRowBytes = 4 * kPlaneBytes;         // 56
+
+}  // namespace
+
+std::vector<uint8_t> EncodeSignRecord(const IndexedImage& image) {
+  std::vector<uint8_t> record(kSignRecordSize, 0);
+  record[0] = kSignWidth - 1;
+  record[2] = kSignHeight - 1;
+  for (int r = 0; r < kSignHeight; ++r) {
+    for (int c = 0; c < kSignWidth; ++c) {
+      const uint8_t colour = image.pixels[static_cast<size_t>(r) * image.width + c] & 15;
+      for (int k = 0; k < 4; ++k) {
+        if ((colour >> k) & 1) {
+          record[4 + kRowBytes * r + kPlaneBytes * (3 - k) + c / 8] |=
+              static_cast<uint8_t>(0x80 >> (c % 8));
+        }
+      }
+    }
+  }
+  return record;
+}
+
+IndexedImage DecodeSignRecord(std::span<const uint8_t> record) {
+  IndexedImage image{kSignWidth, kSignHeight,
+                     std::vector<uint8_t>(static_cast<size_t>(kSignWidth) * kSignHeight, 0)};
+  if (record.size() < static_cast<size_t>(kSignRecordSize)) return image;
+  for (int r = 0; r < kSignHeight; ++r) {
+    for (int c = 0; c < kSignWidth; ++c) {
+      int colour = 0;
+      for (int k = 0; k < 4; ++k) {
+        const uint8_t byte = record[4 + kRowBytes * r + kPlaneBytes * (3 - k) + c / 8];
+        if (byte & (0x80 >> (c % 8))) colour |= 1 << k;
+      }
+      image.pixels[static_cast<size_t>(r) * kSignWidth + c] = static_cast<uint8_t>(colour);
+    }
+  }
+  return image;
+}
+
+uint16_t RecordWord(std::span<const uint8_t> record, int index) {
+  return static_cast<uint16_t>(record[index * 2] | record[index * 2 + 1] << 8);
+}
+
+}  // namespace wegolix

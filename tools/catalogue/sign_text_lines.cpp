@@ -1,0 +1,55 @@
+// Converting and writing the sign text lines.
+#include "sign_text_lines.h"
+
+#include <cstdio>
+
+#include "catalogue/catalogue.h"
+#include "platform/cp437.h"
+
+namespace wegolix {
+
+TextLineResult ConvertSignLine(std::string_view utf8) {
+  TextLineResult result;
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    const size_t start = pos;
+    const std::optional<char32_t> ch = DecodeUtf8(utf8, pos);
+    if (!ch) {
+      result.error = "broken UTF-8 at byte " + std::to_string(start + 1);
+      return result;
+    }
+    if (*ch < 32 || *ch == 127) {
+      char code[16];
+      std::snprintf(code, sizeof code, "%u", static_cast<unsigned>(*ch));
+      result.error = std::string("control character ") + code + " in the text";
+      return result;
+    }
+    const std::optional<uint8_t> code = UnicodeToCp437(*ch);
+    if (!code) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*ch));
+      result.error = "character \"" + std::string(utf8.substr(start, pos - start)) + "\" (" + hex +
+                     ") has no code in code page 437";
+      return result;
+    }
+    result.cp437.push_back(static_cast<char>(*code));
+  }
+  if (result.cp437.size() > static_cast<size_t>(kSignLineLength)) {
+    result.error = "line of " + std::to_string(result.cp437.size()) +
+                   " characters; the game keeps only " + std::to_string(kSignLineLength);
+  }
+  return result;
+}
+
+std::string SignTextFile(const std::vector<std::array<std::string, 4>>& entries) {
+  std::string file;
+  for (const auto& entry : entries) {
+    for (int line = 1; line <= 3; ++line) {
+      file += entry[line];
+      file += "\r\n";
+    }
+  }
+  return file;
+}
+
+}  // namespace wegolix

@@ -1,0 +1,38 @@
+// The editable catalogue source: a list file of keyed entries (picture, meaning, two wrong
+// meanings), with include lines, read into the signs in their numbered order.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace wegolix {
+
+// Where a source line lies, for messages.
+struct SourcePlace {
+  std::filesystem::path file;
+  int line = 0;
+};
+
+// One sign of the source, its number being its place in the list (from 1).
+struct SourceEntry {
+  std::filesystem::path picture;      // resolved against the folder of the list file
+  std::array<std::string, 4> lines;   // lines 1..3 as written (UTF-8), index 0 unused
+  SourcePlace place;                  // the picture: line
+  std::array<int, 4> line_numbers{};  // the source line of each of lines 1..3
+};
+
+struct SourceList {
+  std::vector<SourceEntry> entries;
+  std::vector<std::string> errors;  // empty when the list was read cleanly
+};
+
+// Reads a list file and every file it includes. Errors name the file, the line and the sign.
+SourceList ReadSourceList(const std::filesystem::path& list_file);
+
+// "FILE:LINE: sign N (MEANING): REASON", the form of every message about a source line.
+std::string SourceMessage(const SourcePlace& place, int sign, const std::string& meaning,
+                          const std::string& reason);
+
+}  // namespace wegolix
