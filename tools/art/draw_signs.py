@@ -11,18 +11,74 @@ import pictograms as pg  # noqa: E402
 from signs_common import (  # noqa: E402
     BLACK, BLUE, RED, WHITE, YELLOW, DangerSign, Fill, Group, Lettering, LetteringWidth, Poly,
     Post, RoundedPolygon, Stroke, Svg, TRIANGLE_DOWN, TriangleFace, WritePictures, SquareFace,
-    InsetPolygon, Num,
+    InsetPolygon, Num, ClipPolygon, Band, PICTOGRAM_X, PICTOGRAM_Y, TRIANGLE_UP,
 )
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 
+def Mirrored(pictogram, scale=1.0, dy=0.0):
+    """A danger sign whose pictogram is the mirror image of another's."""
+    return Svg(
+        Post(92),
+        TriangleFace(TRIANGLE_UP),
+        Group(PICTOGRAM_X, PICTOGRAM_Y + dy, pictogram, scale, mirror=True),
+    )
+
+
+def StAndrewsCross():
+    """Two crossed bars, red at the tips and between, white in the crossing."""
+    import math
+
+    centre = (55.5, 50.0)
+    half_length, half_width = 49.0, 6.5
+    out = ""
+    # Segments along each bar, from its centre outwards: (from, to, colour).
+    segments = [(0, 7, WHITE), (7, 21, RED), (21, 35, WHITE), (35, half_length, RED)]
+    for angle in (55.0, 125.0):
+        dx, dy = math.cos(math.radians(angle)), -math.sin(math.radians(angle))
+        px, py = -dy * half_width, dx * half_width
+        for sign in (1, -1):
+            for a, b, colour in segments:
+                ax, ay = centre[0] + sign * dx * a, centre[1] + sign * dy * a
+                bx, by = centre[0] + sign * dx * b, centre[1] + sign * dy * b
+                out += Poly([(ax + px, ay + py), (bx + px, by + py), (bx - px, by - py),
+                             (ax - px, ay - py)], colour)
+    return Svg(Post(80), out)
+
+
+def Beacon():
+    """The three-stripe beacon for the right-hand side: red stripes falling towards the road."""
+    left, top, width, height = 40.5, 8.0, 30.0, 110.0
+    board = [(left, top), (left + width, top), (left + width, top + height), (left, top + height)]
+    stripes = ""
+    for centre_y in (30.0, 63.0, 96.0):
+        band = Band((left + width / 2, centre_y), (1, -1), 7.5 * 0.7071)
+        stripes += Poly(ClipPolygon(band, board), RED)
+    return Svg(Post(top + height - 2), Poly(board, WHITE), stripes)
+
+
 def Danger():
     return {
         "gefahrstelle": DangerSign(pg.Exclamation()),
+        "kreuzung-vorfahrt-von-rechts": DangerSign(pg.Crossroads()),
+        "kurve-links": DangerSign(pg.CurveLeft()),
+        "kurve-rechts": Mirrored(pg.CurveLeft()),
+        "doppelkurve-zunaechst-links": DangerSign(pg.DoubleCurveLeft()),
+        "doppelkurve-zunaechst-rechts": Mirrored(pg.DoubleCurveLeft()),
+        "gefaelle": DangerSign(pg.Slope()),
+        "steigung": DangerSign(pg.Rise()),
+        "unebene-fahrbahn": DangerSign(pg.Bumps()),
+        "verengung-beidseitig": DangerSign(pg.NarrowBoth()),
+        "verengung-rechts": DangerSign(pg.NarrowRight()),
+        "verengung-links": Mirrored(pg.NarrowRight()),
+        "gegenverkehr": DangerSign(pg.OncomingTraffic()),
+        "lichtzeichenanlage": DangerSign(pg.TrafficLights()),
         "fussgaenger": DangerSign(pg.Pedestrian()),
         "kinder": DangerSign(pg.Children()),
         "radverkehr": DangerSign(pg.Cyclist(), scale=0.9, dy=-4),
+        "andreaskreuz": StAndrewsCross(),
+        "bake-dreistreifig-rechts": Beacon(),
     }
 
 
@@ -50,10 +106,50 @@ def GiveWay():
     return Svg(Post(40), TriangleFace(TRIANGLE_DOWN))
 
 
+DIAMOND = [(55.5, 5.0), (105.5, 55.0), (55.5, 105.0), (5.5, 55.0)]
+
+
+def DiamondFace():
+    """Thin black outline, white border, yellow square."""
+    return (
+        Poly(DIAMOND, BLACK)
+        + Poly(InsetPolygon(DIAMOND, 0.9), WHITE)
+        + Poly(InsetPolygon(DIAMOND, 8.5), YELLOW)
+    )
+
+
+def PriorityRoad():
+    return Svg(Post(100), DiamondFace())
+
+
+def EndOfPriorityRoad():
+    # The priority road sign struck through by a band of thin black strokes.
+    strokes = ""
+    inner = InsetPolygon(DIAMOND, 0.9)
+    for offset in (-12, -6, 0, 6, 12):
+        centre = (55.5 + offset * 0.7071, 55.0 + offset * 0.7071)
+        strokes += Poly(ClipPolygon(Band(centre, (1, -1), 1.25), inner), BLACK)
+    return Svg(Post(100), DiamondFace(), strokes)
+
+
+def PriorityOverOncoming():
+    # Big white arrow up on the right for the own direction, small red arrow down on the left.
+    return Svg(
+        Post(100),
+        SquareFace(BLUE, WHITE),
+        Poly([(62, 92), (62, 42), (52, 42), (68, 17), (84, 42), (74, 42), (74, 92)], WHITE),
+        Poly([(35, 18), (35, 64), (29, 64), (38.5, 84), (48, 64), (42, 64), (42, 18)], RED),
+    )
+
+
 def Priority():
     return {
+        "vorfahrt": DangerSign(pg.PriorityAhead()),
         "vorfahrt-gewaehren": GiveWay(),
         "stop": Stop(),
+        "vorfahrtstrasse": PriorityRoad(),
+        "ende-vorfahrtstrasse": EndOfPriorityRoad(),
+        "vorrang-vor-gegenverkehr": PriorityOverOncoming(),
     }
 
 

@@ -78,3 +78,110 @@ def Cyclist():
 
 def Pedestrian():
     return Walker(0, -3.5, 1.0)
+
+
+def ArrowHead(tip, direction, length, width, colour=BLACK):
+    """A filled triangle whose point is tip, pointing along direction."""
+    import math
+
+    dx, dy = direction
+    n = math.hypot(dx, dy)
+    dx, dy = dx / n, dy / n
+    bx, by = tip[0] - dx * length, tip[1] - dy * length
+    px, py = -dy * width / 2, dx * width / 2
+    return Poly([tip, (bx + px, by + py), (bx - px, by - py)], colour)
+
+
+def Crossroads():
+    return Rect(-3.75, -22, 7.5, 38) + Rect(-18, -6.5, 36, 7.5)
+
+
+def CurveLeft():
+    # The road bends to the left ahead: up from below, then round to the left.
+    return Stroke("M 9 16 C 9 1 5 -8 -3 -10.6", 6.5, cap="butt") + ArrowHead(
+        (-13.2, -13.7), (-0.957, -0.29), 11, 15
+    )
+
+
+def DoubleCurveLeft():
+    # First to the left, then back to the right: the arrow leaves upwards to the right.
+    return Stroke("M 6 16 C 6 6 -8 6 -8 -3 C -8 -9 -3 -11.5 1 -14", 6, cap="butt") + ArrowHead(
+        (8.8, -20), (0.8, -0.6), 10, 14
+    )
+
+
+def Percent10(x, y, height=15.0):
+    """ "10%" in bold digits, top-left corner at (x, y)."""
+    from signs_common import Lettering, LetteringWidth
+
+    scale = height / 28.0
+    widths = {"1": 11}
+    digits = Lettering("10", x, y, height, BLACK, 3.1, gap=3.0, widths=widths)
+    left = x + LetteringWidth("10", height, gap=3.0, widths=widths) + 2.0
+    w = 10.0
+    return (
+        digits
+        + Stroke(f"M {left + w - 1:.2f} {y + 1:.2f} L {left + 1:.2f} {y + height - 1:.2f}", 2.2)
+        + Circle(left + 2.3, y + 3.2, 2.5)
+        + Circle(left + w - 2.3, y + height - 3.2, 2.5)
+    )
+
+
+def PercentWidth(height=15.0):
+    from signs_common import LetteringWidth
+
+    return LetteringWidth("10", height, gap=3.0, widths={"1": 11}) + 12.0
+
+
+def Slope():
+    """The black wedge falling to the right, and "10%" above it."""
+    return Poly([(-26, 2), (-26, 16), (30, 16)]) + Percent10(-PercentWidth() / 2, -15)
+
+
+def Rise():
+    """The black wedge rising to the right, and "10%" above it."""
+    return Poly([(26, 2), (26, 16), (-30, 16)]) + Percent10(-PercentWidth() / 2, -15)
+
+
+def Bumps():
+    return Fill(
+        "M -25 16 V 9 C -20 9 -18 0 -12 0 C -6 0 -5 8 0 8 C 5 8 6 0 12 0 "
+        "C 18 0 20 9 25 9 V 16 Z"
+    )
+
+
+def NarrowBoth():
+    return Stroke("M -14 17 V 6 L -6 -4 V -21", 5.5, cap="butt", join="miter") + Stroke(
+        "M 14 17 V 6 L 6 -4 V -21", 5.5, cap="butt", join="miter"
+    )
+
+
+def NarrowRight():
+    return Stroke("M -8 17 V -21", 5.5, cap="butt") + Stroke(
+        "M 15 17 V 6 L 4 -5 V -21", 5.5, cap="butt", join="miter"
+    )
+
+
+def OncomingTraffic():
+    # Traffic keeps right: the own lane on the right goes up, the oncoming one on the left down.
+    return (
+        Rect(-9.25, -15, 4.5, 22)
+        + ArrowHead((-7, 16), (0, 1), 10, 12)
+        + Rect(4.75, -7, 4.5, 23)
+        + ArrowHead((7, -17), (0, -1), 10, 12)
+    )
+
+
+def TrafficLights():
+    return (
+        Rect(-7.5, -23, 15, 39, BLACK, 3)
+        + Circle(0, -15.5, 4.6, RED)
+        + Circle(0, -3.5, 4.6, YELLOW)
+        + Circle(0, 8.5, 4.6, GREEN)
+    )
+
+
+def PriorityAhead():
+    # A thick upright tapering to the top, crossed by a thin bar.
+    return Poly([(-4.5, 16), (4.5, 16), (1.6, -22), (-1.6, -22)]) + Rect(-16, -4.5, 32, 3)
+

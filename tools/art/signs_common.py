@@ -239,3 +239,47 @@ def WritePictures(folder, pictures):
     for name, text in pictures.items():
         with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
             f.write(text)
+
+
+def ClipPolygon(subject, clip):
+    """The part of polygon subject inside the convex polygon clip (both lists of corners)."""
+    cx, cy = _Centroid(clip)
+
+    def Inside(p, a, b):
+        side = (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
+        ref = (b[0] - a[0]) * (cy - a[1]) - (b[1] - a[1]) * (cx - a[0])
+        return side * ref >= 0
+
+    def Cut(p, q, a, b):
+        x1, y1, x2, y2 = p[0], p[1], q[0], q[1]
+        x3, y3, x4, y4 = a[0], a[1], b[0], b[1]
+        den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+        t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
+        return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
+
+    out = list(subject)
+    for i in range(len(clip)):
+        a, b = clip[i], clip[(i + 1) % len(clip)]
+        points, out = out, []
+        for j in range(len(points)):
+            p, q = points[j - 1], points[j]
+            if Inside(q, a, b):
+                if not Inside(p, a, b):
+                    out.append(Cut(p, q, a, b))
+                out.append(q)
+            elif Inside(p, a, b):
+                out.append(Cut(p, q, a, b))
+        if not out:
+            break
+    return out
+
+
+def Band(centre, direction, half_width, length=400):
+    """A long straight band through centre along direction, 2*half_width wide."""
+    dx, dy = direction
+    n = math.hypot(dx, dy)
+    dx, dy = dx / n, dy / n
+    px, py = -dy * half_width, dx * half_width
+    ax, ay = centre[0] - dx * length, centre[1] - dy * length
+    bx, by = centre[0] + dx * length, centre[1] + dy * length
+    return [(ax + px, ay + py), (bx + px, by + py), (bx - px, by - py), (ax - px, ay - py)]
