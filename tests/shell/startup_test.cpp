@@ -38,6 +38,17 @@ class Startup : public ::testing::Test {
     return options;
   }
 
+  // A catalogue of three signs: texts, and picture records of the right size.
+  void WriteCatalogue() {
+    const fs::path data = dir_ / "data";
+    std::ofstream(data / "textf2", std::ios::binary)
+        << "Halt\r\nVorfahrt\r\nParken\r\nA\r\nB\r\nC\r\nX\r\nY\r\nZ\r\n";
+    std::string record(kSignRecordSize, '\0');
+    record[0] = 110;  // width − 1 and height − 1 of the block, little-endian
+    record[2] = static_cast<char>(140);
+    std::ofstream(data / "swschild.pic", std::ios::binary) << record << record << record;
+  }
+
   std::string Read(const std::string& name) {
     std::ifstream in(dir_ / name, std::ios::binary);
     std::stringstream text;
@@ -71,19 +82,72 @@ TEST_F(Startup, ExactlyEnoughMemoryPassesAndTheTenBuffersAreTaken) {
   for (int i = 1; i <= kImageBufferCount; ++i) EXPECT_NE(ImageBuffers[i], nullptr) << i;
 }
 
+TEST_F(Startup, HowTheMenuEnds) {
+  struct Case {
+    const char* script;
+    int exit_code;
+    const char* last_text;  // the last text event; nullptr: none at all
+  };
+  const Case cases[] = {
+      {"E", 0, nullptr},
+      {"<Esc>", 0, nullptr},
+      {"", 124, nullptr},
+      {"x <Break>", 255, "^C\\u000d\\u000a"},
+  };
+  for (const Case& c : cases) {
+    ScriptOptions options = Options(c.script);
+    WriteCatalogue();
+    EXPECT_EQ(RunScript(options), c.exit_code) << c.script;
+    const std::string log = Read("log.jsonl");
+    EXPECT_TRUE(log.ends_with("\"ev\":\"exit\",\"code\":" + std::to_string(c.exit_code) + "}\n"))
+        << log;
+    const size_t text = log.rfind("\"ev\":\"text\"");
+    if (c.last_text == nullptr) {
+      EXPECT_EQ(text, std::string::npos) << c.script << log;
+    } else {
+      EXPECT_EQ(log.substr(text, log.find('\n', text) - text),
+                std::string("\"ev\":\"text\",\"s\":\"") + c.last_text + "\"}")
+          << c.script;
+    }
+  }
+  // Ending with E leaves a cleared text screen.
+  ScriptOptions options = Options("E");
+  EXPECT_EQ(RunScript(options), 0);
+  EXPECT_EQ(Read("text.txt"), std::string(25, '\n'));
+}
+
+TEST_F(Startup, AMissingTextFileIsReportedInTextModeWithExitCode0) {
+  EXPECT_EQ(RunScript(Options("E")), 0);
+  const std::string log = Read("log.jsonl");
+  const size_t mode = log.find("\"ev\":\"mode\",\"to\":\"text\"");
+  const size_t open =
+      log.find("\"ev\":\"open\",\"file\":\"textf2\",\"access\":\"read\",\"ok\":false");
+  ASSERT_NE(open, std::string::npos) << log;
+  EXPECT_LT(mode, open);
+  EXPECT_EQ(Read("text.txt").substr(0, 27), "Textfile nicht gefunden !\n\n");
+}
+
 TEST_F(Startup, TheSameScriptRunsTheSameTwice) {
-  const std::string script = "@shot one G 1 <Esc> @wait 3000 M 2 @shot two <Esc> E";
+  const std::string script =
+      "@shot one G 1 <Esc> @wait 3000 M 2 @shot two <Esc> x S 3 <F1> x <Esc> E";
   std::string logs[2];
   std::string texts[2];
+  std::string shots[2];
   for (int run = 0; run < 2; ++run) {
     ScriptOptions options = Options(script);
+    options.shots_dir = dir_.string();
+    WriteCatalogue();
     options.clock = {8, 15, 0, 0};
-    EXPECT_GE(RunScript(options), 0);
+    EXPECT_EQ(RunScript(options), 0);
     logs[run] = Read("log.jsonl");
     texts[run] = Read("text.txt");
+    shots[run] = Read("one.png") + Read("two.png");
+    fs::remove(dir_ / "one.png");
+    fs::remove(dir_ / "two.png");
   }
   EXPECT_EQ(logs[0], logs[1]);
   EXPECT_EQ(texts[0], texts[1]);
+  EXPECT_EQ(shots[0], shots[1]);
 }
 
 TEST_F(Startup, AMalformedScriptIsAUsageErrorAndNothingRuns) {
