@@ -154,10 +154,29 @@ def digit_strokes(ch, w, h, s):
     if ch == "6":
         rb = (y1 - y0) * 0.3
         return [[(x1 - 1, y0), (x0 + rx * 0.5, y0 + h * 0.2)] + arc(cx, y1 - rb, rx, rb, 200, 560)]
+    if ch == "8":
+        ym = y0 + (y1 - y0) * 0.44
+        rt, rb = (ym - y0) / 2, (y1 - ym) / 2
+        return [arc(cx, y0 + rt, rx * 0.85, rt, 0, 360, 40), arc(cx, y1 - rb, rx, rb, 0, 360, 40)]
+    # Small letters and the comma sit on the digits' baseline.
+    if ch == "m":
+        xt = y0 + h * 0.38
+        xm = (x0 + x1) / 2
+        r = (x1 - x0) / 4
+        return [[(x0, y1 + s / 2), (x0, xt - s / 2)],
+                [(x0, xt + r)] + arc(x0 + r, xt + r, r, r, 180, 360) + [(xm, y1 + s / 2)],
+                [(xm, xt + r)] + arc(xm + r, xt + r, r, r, 180, 360) + [(x1, y1 + s / 2)]]
+    if ch == "t":
+        return [[(cx - rx * 0.1, y0 + h * 0.12), (cx - rx * 0.1, y1 - s * 0.6), (x1 + s / 2, y1)],
+                [(x0 - s / 2, y0 + h * 0.38), (x1 + s / 2, y0 + h * 0.38)]]
+    if ch == ",":
+        return [[(cx + 0.6, y1 - s * 0.4), (cx - 1.2, y1 + s * 1.1)]]
+    if ch == " ":
+        return []
     raise ValueError(ch)
 
 
-DIGIT_W = {"1": 0.55}
+DIGIT_W = {"1": 0.55, "m": 1.25, "t": 0.6, ",": 0.3, " ": 0.2}
 
 
 def number(text, cx, cy, h, colour, s=None, w=None, gap=None):
