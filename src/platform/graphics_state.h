@@ -5,6 +5,14 @@
 
 namespace wegolix {
 
+// An inclusive rectangle of screen pixels; empty when x1 > x2 or y1 > y2.
+struct Rect {
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  bool Empty() const { return x1 > x2 || y1 > y2; }
+  bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  bool operator==(const Rect&) const = default;
+};
+
 struct Viewport {
   int x1 = 0, y1 = 0, x2 = 639, y2 = 479;  // screen coordinates, inclusive
   bool clip = true;
@@ -28,6 +36,13 @@ GraphicsState& Graphics();
 
 // Back to the state before InitGraph: mode closed, nothing registered.
 void ResetGraphics();
+
+// The screen rectangle that drawing may touch: the viewport when clipping is on, and always the
+// screen.
+Rect ClipRect();
+
+// Marks the display changed, so that the backend shows it at its next Present.
+void MarkDisplayChanged();
 
 // Ends the program when no mode has been opened: "BGI Error: Graphics not initialized (use
 // InitGraph)" and a line end on the text screen, exit code 1. Every operation that needs the

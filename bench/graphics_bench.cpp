@@ -1,0 +1,174 @@
+// Speed of the rasterizer against the plain memory operations it is built on: a full-screen bar
+// against memset, flood fills, an image block against memcpy, and the menu's drawing sequence.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/graphics_state.h"
+
+namespace wegolix {
+namespace {
+
+class BenchBackend : public Backend {
+ public:
+  bool OpenGraphics() override { return true; }
+  void Present(const Display&) override {}
+  void WaitForInput(bool) override {}
+  void Delay(uint32_t) override {}
+  void ToneOn(int) override {}
+  void ToneOff() override {}
+  uint64_t Milliseconds() override { return 0; }
+  TimeOfDay Clock() override { return {}; }
+  uint32_t LargestFreeBlock() override { return 600000; }
+};
+
+void OpenGraphics() {
+  static BenchBackend backend;
+  SetBackend(&backend);
+  ResetGraphics();
+  int16_t driver = 9, mode = 2;
+  InitGraph(driver, mode, "");
+}
+
+void MenuOutline() {
+  SetFillStyle(1, 14);
+  Bar(150, 160, 489, 400);
+  SetColor(12);
+  Line(150, 390, 479, 160);
+  Line(160, 400, 489, 170);
+  Line(150, 390, 150, 400);
+  Line(150, 400, 160, 400);
+  Line(479, 160, 489, 160);
+  Line(489, 160, 489, 170);
+  SetFillStyle(1, 12);
+}
+
+void BM_MemsetScreen(benchmark::State& state) {
+  std::vector<uint8_t> screen(kScreenWidth * kScreenHeight);
+  uint8_t value = 0;
+  for (auto _ : state) {
+    std::memset(screen.data(), ++value & 15, screen.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(screen.size()));
+}
+BENCHMARK(BM_MemsetScreen);
+
+void BM_BarScreenSolid(benchmark::State& state) {
+  OpenGraphics();
+  int color = 0;
+  for (auto _ : state) {
+    SetFillStyle(1, ++color & 15);
+    Bar(0, 0, 639, 479);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+}
+BENCHMARK(BM_BarScreenSolid);
+
+void BM_BarScreenPattern6(benchmark::State& state) {
+  OpenGraphics();
+  SetFillStyle(6, 14);
+  for (auto _ : state) {
+    Bar(0, 0, 639, 479);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+}
+BENCHMARK(BM_BarScreenPattern6);
+
+void BM_FloodFillScreen(benchmark::State& state) {
+  OpenGraphics();
+  int color = 0;
+  for (auto _ : state) {
+    color = color % 14 + 1;
+    SetFillStyle(1, color);
+    FloodFill(320, 240, 15);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+}
+BENCHMARK(BM_FloodFillScreen);
+
+void BM_FloodFillScreenPattern(benchmark::State& state) {
+  OpenGraphics();
+  SetFillStyle(6, 12);
+  for (auto _ : state) {
+    FloodFill(320, 240, 15);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenWidth * kScreenHeight);
+}
+BENCHMARK(BM_FloodFillScreenPattern);
+
+// The outline is drawn again each time, outside the timing, so that every fill does the work.
+void BM_FloodFillMenuBand(benchmark::State& state) {
+  OpenGraphics();
+  for (auto _ : state) {
+    state.PauseTiming();
+    MenuOutline();
+    state.ResumeTiming();
+    FloodFill(152, 396, 12);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FloodFillMenuBand);
+
+void BM_MemcpyImageBlock(benchmark::State& state) {
+  std::vector<uint8_t> from(7902, 0x5A), to(7902);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 7902);
+}
+BENCHMARK(BM_MemcpyImageBlock);
+
+void BM_PutImageSign(benchmark::State& state) {
+  OpenGraphics();
+  std::vector<uint8_t> block(ImageSize(0, 0, 110, 140));
+  for (size_t i = 4; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 37);
+  block[0] = 110;
+  block[2] = 140;
+  for (auto _ : state) {
+    PutImage(24, 10, block, 0);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(block.size()));
+}
+BENCHMARK(BM_PutImageSign);
+
+void BM_GetImageSign(benchmark::State& state) {
+  OpenGraphics();
+  std::vector<uint8_t> block(ImageSize(0, 0, 110, 140));
+  for (auto _ : state) {
+    GetImage(24, 10, 134, 150, block);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_GetImageSign);
+
+// The menu screen without its texts, which the text renderer draws.
+void BM_MenuShapes(benchmark::State& state) {
+  OpenGraphics();
+  for (auto _ : state) {
+    SetGraphMode(2);
+    SetFillStyle(1, 6);
+    Bar(0, 0, 639, 479);
+    SetFillStyle(1, 10);
+    Bar(0, 0, 639, 82);
+    SetFillStyle(1, 7);
+    Bar(160, 170, 499, 410);
+    MenuOutline();
+    FloodFill(152, 396, 12);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MenuShapes);
+
+}  // namespace
+}  // namespace wegolix
