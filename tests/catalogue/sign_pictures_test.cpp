@@ -111,15 +111,26 @@ TEST_F(SignPicturesTest, ReadOnlyPictureFileIsRead) {
   EXPECT_EQ(SignCount, 2);
   LoadSignImage(2);
   EXPECT_EQ(BytesOfRecord(1, 2), kSignRecordSize);
-  // The file is only ever asked for reading (which matters where a read-only file cannot be
-  // opened for writing; the tests may run with rights that open it anyway).
-  for (const FakeBackend::Opening& opening : backend.openings)
-    EXPECT_EQ(opening.access, FileAccess::kRead) << opening.name;
+  // The file is only ever asked for reading: with rights that open a read-only file for writing
+  // anyway (as root), the access asked for shows it.
+  ASSERT_EQ(backend.openings.size(), 2u);
+  for (const FakeBackend::Opening& opening : backend.openings) {
+    EXPECT_EQ(opening.name, "swschild.pic");
+    EXPECT_EQ(opening.access, FileAccess::kRead);
+    EXPECT_TRUE(opening.ok);
+  }
 }
 
 TEST_F(SignPicturesTest, MissingPictureFileEndsTheProgram) {
   EXPECT_EQ(ExitCodeOf(CountSignImages), 0);
+  EXPECT_EQ(backend.text, "Bilddatei nicht gefunden !\a\r\n");
+  EXPECT_TRUE(backend.modes.empty());
+
+  // During a game the screen is left for text mode first.
+  backend.text.clear();
   EXPECT_EQ(ExitCodeOf([] { LoadSignImage(1); }), 0);
+  EXPECT_EQ(backend.text, "Bilddatei nicht gefunden !\a\r\n");
+  EXPECT_EQ(backend.modes, std::vector<DisplayMode>{DisplayMode::kText});
 }
 
 }  // namespace

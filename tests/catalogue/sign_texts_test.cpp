@@ -110,11 +110,15 @@ TEST_F(CatalogueTest, LoadSignTextsFillsTheTableAndCountsThePictures) {
 TEST_F(CatalogueTest, MissingTextFileEndsTheProgram) {
   WriteFile("swschild.pic", Records(1));
   EXPECT_EQ(ExitCodeOf(LoadSignTexts), 0);
+  EXPECT_EQ(backend.text, "Textfile nicht gefunden !\a\r\n");
+  EXPECT_TRUE(backend.modes.empty());
 }
 
 TEST_F(CatalogueTest, MissingPictureFileEndsTheLoading) {
   WriteFile("textf2", "a\r\nb\r\nc\r\n");
   EXPECT_EQ(ExitCodeOf(LoadSignTexts), 0);
+  EXPECT_EQ(backend.text, "Bilddatei nicht gefunden !\a\r\n");
+  EXPECT_TRUE(backend.modes.empty());  // start-up is in text mode already
 }
 
 }  // namespace
