@@ -185,3 +185,276 @@ def PriorityAhead():
     # A thick upright tapering to the top, crossed by a thin bar.
     return Poly([(-4.5, 16), (4.5, 16), (1.6, -22), (-1.6, -22)]) + Rect(-16, -4.5, 32, 3)
 
+
+
+# ---- Vehicles -----------------------------------------------------------------------------------
+
+
+def _Path(x, y, s, pts):
+    return "M " + " L ".join(f"{x + px * s:.2f} {y + py * s:.2f}" for px, py in pts)
+
+
+def CarRear(x=0.0, y=0.0, s=1.0, outline=False):
+    """A car seen from behind, 22 wide, wheels down to y + 8*s."""
+    body = [(-11, 4), (-11, -4), (-8.5, -6), (-6.5, -13.5), (6.5, -13.5), (8.5, -6), (11, -4),
+            (11, 4)]
+    pts = [(x + px * s, y + py * s) for px, py in body]
+    out = ""
+    if outline:
+        d = "M " + " L ".join(f"{px:.2f} {py:.2f}" for px, py in pts) + " Z"
+        out += Stroke(d, 4 * s, WHITE)
+        out += Rect(x - 11.8 * s, y + 2 * s, 23.6 * s, 7 * s, WHITE)
+    out += Poly(pts)
+    out += Rect(x - 10.5 * s, y + 2 * s, 4.5 * s, 6 * s) + Rect(x + 6 * s, y + 2 * s, 4.5 * s, 6 * s)
+    out += Poly([(x - 5.2 * s, y - 11.8 * s), (x + 5.2 * s, y - 11.8 * s), (x + 6.6 * s, y - 7 * s),
+                 (x - 6.6 * s, y - 7 * s)], WHITE)
+    return out
+
+
+def CarSide(x=0.0, y=0.0, s=1.0):
+    """A car seen from the side, facing right, 34 long, wheels touching y + 8.5*s."""
+
+    def T(px, py):
+        return (x + px * s, y + py * s)
+
+    body = [T(-17, 3), T(-17, -4), T(-12, -5.5), T(-7.5, -12), T(5, -12), T(10, -5.5), T(16, -4.5),
+            T(17.5, -2.5), T(17.5, 3)]
+    out = Poly(body)
+    out += Poly([T(-6, -10.2), T(-1, -10.2), T(-1, -6), T(-9, -6)], WHITE)
+    out += Poly([T(1, -10.2), T(4.2, -10.2), T(7.6, -6), T(1, -6)], WHITE)
+    for wx in (-10, 10):
+        cx, cy = T(wx, 4)
+        out += Circle(cx, cy, 5.6 * s, WHITE) + Circle(cx, cy, 4.4 * s)
+    return out
+
+
+def Skidding():
+    from signs_common import Group
+
+    car = Group(0, -10, CarRear(0, 0, 0.95), 1.0)
+    car = f'<g transform="rotate(-12 0 -10)">\n{car}</g>\n'
+    tracks = Stroke("M -8 0 C -18 5 4 9 -8 16.5", 2.6) + Stroke("M 8 -3 C -3 3 20 8 8 16.5", 2.6)
+    return car + tracks
+
+
+def Snowflake():
+    import math
+
+    out = ""
+    cx, cy, r = 0.0, -2.0, 17.0
+    for k in range(6):
+        a = math.radians(90 + 60 * k)
+        ex, ey = cx + r * math.cos(a), cy - r * math.sin(a)
+        out += Stroke(f"M {cx:.2f} {cy:.2f} L {ex:.2f} {ey:.2f}", 3)
+        bx, by = cx + r * 0.6 * math.cos(a), cy - r * 0.6 * math.sin(a)
+        for side in (-1, 1):
+            b = a + side * math.radians(45)
+            out += Stroke(
+                f"M {bx:.2f} {by:.2f} L {bx + 6 * math.cos(b):.2f} {by - 6 * math.sin(b):.2f}", 2.6
+            )
+    return out
+
+
+def _InnerHalfWidth(y):
+    """Half the width of the white inner triangle at local height y, less a safety margin."""
+    return (y + 39.6) * 0.577 - 1.0
+
+
+def Rockfall():
+    # The rock face stands on the left; stones fall down to the right of it.
+    face = [(-_InnerHalfWidth(16), 16), (-8, 16), (-10.5, 9), (-4.5, 3), (-7, -4), (-1.5, -10),
+            (-3.5, -16), (0, -23), (-_InnerHalfWidth(-23), -23)]
+    stones = (
+        Poly([(4, -10), (10, -12), (12, -6), (6, -4)])
+        + Poly([(10, 0), (17, -2), (19, 5), (12, 7)])
+        + Poly([(1, 7), (7, 5), (9, 11), (3, 13)])
+        + Poly([(17, 10), (23, 9), (24, 15), (18, 16)])
+    )
+    return Poly(face) + stones
+
+
+def LooseChippings():
+    # A car throws up stones behind it.
+    stones = (
+        Poly([(-26, 8), (-22, 5.5), (-19.5, 9), (-23, 11.5)])
+        + Poly([(-21, -3), (-17, -5.5), (-14.5, -2), (-18, 0.5)])
+        + Poly([(-13, -12), (-9, -13.5), (-7.5, -9.5), (-11, -8)])
+    )
+    return CarSide(5, 6.5, 1.0) + stones
+
+
+def Windsock():
+    pole = Rect(-17.5, -12, 3, 28) + Rect(-21, 14, 10, 2.5)
+    # The sock tapers to the right, in alternate black and white rings.
+    top = lambda t: (-14.5 + t * 33, -12 + t * 4.5)  # noqa: E731
+    bottom = lambda t: (-14.5 + t * 33, 0 - t * 5)  # noqa: E731
+    out = pole
+    for i in range(4):
+        t0, t1 = i / 4, (i + 1) / 4
+        colour = BLACK if i % 2 == 0 else WHITE
+        out += Poly([top(t0), top(t1), bottom(t1), bottom(t0)], colour)
+    outline = "M " + " L ".join(f"{px:.2f} {py:.2f}" for px, py in (top(0), top(1), bottom(1), bottom(0)))
+    return out + Stroke(outline + " Z", 1.6)
+
+
+def Roadworks():
+    # A man digs with a shovel into a heap of earth on his left.
+    return (
+        Fill("M -27 16 C -24 7 -16 4 -6 16 Z")
+        + Circle(6.5, -17, 4.3)
+        + Stroke("M 4 -11 L 9 2", 6.5)
+        + Stroke("M 9 2 L 4.5 9 L 3 16", 4.6)
+        + Stroke("M 9 2 L 13 9 L 15 16", 4.6)
+        + Stroke("M 4.5 -9.5 L -1.5 -4 L -4.5 0", 3.6)
+        + Stroke("M 5.5 -8 L 2 -1 L -1 2.5", 3.6)
+        + Stroke("M 3 -8 L -10 7", 2.2)
+        + Poly([(-13.5, 5), (-8.5, 9), (-12, 13.5), (-16.5, 9.5)])
+    )
+
+
+def Queue():
+    return (
+        CarRear(0, -15, 0.6) + CarRear(0, -4, 0.8, outline=True) + CarRear(0, 8, 1.0, outline=True)
+    )
+
+
+def Waves(x0, x1, y, amplitude=1.3, width=2.2, period=10.0):
+    d = f"M {x0:.2f} {y:.2f}"
+    x = x0
+    while x < x1 - 0.01:
+        d += f" q {period / 4:.2f} {-amplitude * 2:.2f} {period / 2:.2f} 0"
+        d += f" t {period / 2:.2f} 0"
+        x += period
+    return Stroke(d, width)
+
+
+def MovableBridge():
+    return (
+        Rect(-27, -1, 23, 5)
+        + Rect(-8, 4, 5, 7)
+        + Stroke("M -2 1 L 15 -19", 5, cap="butt")
+        + Waves(-22, 26, 11.5)
+        + Waves(-26, 30, 16, width=2.2)
+    )
+
+
+def Quay():
+    from signs_common import Group
+
+    car = f'<g transform="rotate(40 9 -5)">\n{CarSide(9, -5, 0.9)}</g>\n'
+    quay = Poly([(-_InnerHalfWidth(-2), -2), (-3, -2), (-3, 16), (-_InnerHalfWidth(16), 16)])
+    return quay + car + Waves(0, 26, 10.5, width=2.2) + Waves(0, 30, 15.5, width=2.2)
+
+
+def ZebraCrossing():
+    stripes = "".join(Rect(cx - 2.5, 11, 5, 5.5) for cx in (-16, -8, 0, 8, 16))
+    return Walker(0, -8.5, 0.86) + stripes
+
+
+# ---- Animals and riders -----------------------------------------------------------------------
+
+
+def Cow():
+    # Walking to the left, head low and forward.
+    return (
+        Fill("M -11 -5 C -4 -7 6 -7 13 -5.5 C 16 -4.5 16.5 0 15.5 4 C 14 7 10 7.5 6 7 "
+             "L -6 7 C -10 7 -12.5 5 -12.5 1 Z")
+        + Fill("M -10 -5 L -15.5 -7.5 L -21 -5 L -22 1.5 L -19 2.5 L -12 1 Z")
+        + Stroke("M -17 -7 L -18.5 -11", 2)
+        + Stroke("M -14.5 -6.5 L -13 -10.5", 2)
+        + Stroke("M -9 5 L -10 15.5", 3)
+        + Stroke("M -4.5 5 L -4 15.5", 3)
+        + Stroke("M 8 5 L 7 15.5", 3)
+        + Stroke("M 12.5 4 L 13.5 15.5", 3)
+        + Stroke("M 15 -4 C 18 -2 18.5 3 18 9", 1.8)
+    )
+
+
+def Deer():
+    # Leaping to the left: the fore legs folded, the hind legs stretched back.
+    return (
+        Fill("M -9 -6 C -3 -9 8 -7 13 -3 C 16 -1 16 3 13 4 C 8 5 0 3 -6 2 C -10 1 -12 -3 -9 -6 Z")
+        + Stroke("M -7 -4 L -13 -13", 5)
+        + Fill("M -11 -16 L -16 -17.5 L -21 -13.5 L -19.5 -11.5 L -13 -10.5 Z")
+        + Stroke("M -13.5 -16 L -12 -21 L -8.5 -23 M -12.3 -19.5 L -15.5 -22", 1.8)
+        + Stroke("M -7 0 L -13 3 L -10 8", 2.8)
+        + Stroke("M -4 1 L -10 6 L -7 10", 2.8)
+        + Stroke("M 11 2 L 17 8 L 24 12", 2.8)
+        + Stroke("M 9 2 L 14 9 L 21 15", 2.8)
+        + Stroke("M 14 -3 L 17 -5", 2.4)
+    )
+
+
+def Rider():
+    horse = (
+        Fill("M -9 -4 C -3 -7 8 -7 12 -4.5 C 15 -2.5 15 2.5 12 4 C 8 6 -2 6 -7 4 "
+             "C -10 3 -11 -2 -9 -4 Z")
+        + Stroke("M -7 -2 L -13 -11", 6)
+        + Fill("M -11 -13.5 L -15 -15 L -21 -9 L -19.5 -7 L -12 -8.5 Z")
+        + Stroke("M -14 -14 L -13 -17", 1.8)
+        + Stroke("M -7 2 L -9 9 L -8 15.5", 2.8)
+        + Stroke("M -3 3 L -2 15.5", 2.8)
+        + Stroke("M 8 3 L 9 9 L 7 15.5", 2.8)
+        + Stroke("M 11.5 2 L 13.5 15.5", 2.8)
+        + Fill("M 13 -4.5 C 18 -4 19 3 17 9 L 15 9 C 15.5 4 15 0 12.5 -1 Z")
+    )
+    person = (
+        Stroke("M 1.5 -6 L 0 -17", 5.4)
+        + Circle(-0.5, -21.8, 3.7)
+        + Stroke("M 0 -14.5 L -4 -9.5 L -8 -9", 3)
+    )
+    return horse + person
+
+
+def Frog():
+    # A toad seen from above, crawling up.
+    return (
+        Fill("M 0 -12 C 6 -12 8.5 -6 8.5 1 C 8.5 8 5 11 0 11 C -5 11 -8.5 8 -8.5 1 "
+             "C -8.5 -6 -6 -12 0 -12 Z")
+        + Fill("M 0 -18.5 C 4.5 -18.5 6.5 -15.5 6.5 -12.5 C 6.5 -9.5 3 -8.5 0 -8.5 "
+               "C -3 -8.5 -6.5 -9.5 -6.5 -12.5 C -6.5 -15.5 -4.5 -18.5 0 -18.5 Z")
+        + Stroke("M 6 -5 L 12.5 -9 L 11.5 -15", 3.2)
+        + Stroke("M -6 -5 L -12.5 -9 L -11.5 -15", 3.2)
+        + Stroke("M 7 6 L 17 3 L 18 13 L 22 14", 3.6)
+        + Stroke("M -7 6 L -17 3 L -18 13 L -22 14", 3.6)
+        + Circle(3.2, -15, 1.3, WHITE)
+        + Circle(-3.2, -15, 1.3, WHITE)
+    )
+
+
+def Aeroplane():
+    # Seen from below while it climbs away to the upper left.
+    plane = (
+        Fill("M 0 -21 C 2.2 -21 2.8 -18 2.8 -15 L 2.8 11 L 1.5 15 L -1.5 15 L -2.8 11 "
+             "L -2.8 -15 C -2.8 -18 -2.2 -21 0 -21 Z")
+        + Poly([(-2.5, -7), (-21, 2), (-21, 5.5), (-2.5, 1)])
+        + Poly([(2.5, -7), (21, 2), (21, 5.5), (2.5, 1)])
+        + Poly([(-2, 9), (-9, 13.5), (-9, 16), (-2, 14)])
+        + Poly([(2, 9), (9, 13.5), (9, 16), (2, 14)])
+    )
+    return f'<g transform="rotate(-30 0 -2)">\n{plane}</g>\n'
+
+
+def SteamLocomotive():
+    # Running to the left: chimney and boiler in front, the cab behind.
+    return (
+        Rect(-19, -6, 25, 10.5, BLACK, 2)
+        + Poly([(-17, -7), (-16, -15), (-19, -17), (-9, -17), (-12, -15), (-11, -7)])
+        + Rect(-5, -10, 5.5, 5, BLACK, 2)
+        + Rect(5, -14, 14, 18.5)
+        + Rect(3.5, -16.5, 17, 3)
+        + Rect(8, -11, 7.5, 6, WHITE)
+        + Rect(-21, 3.5, 42, 3.5)
+        + Poly([(-21, 6), (-25, 13), (-19, 13)])
+        + Circle(-13, 10.5, 5.2, WHITE) + Circle(-13, 10.5, 4)
+        + Circle(-2.5, 10.5, 5.2, WHITE) + Circle(-2.5, 10.5, 4)
+        + Circle(12, 9.5, 6.4, WHITE) + Circle(12, 9.5, 5.2)
+    )
+
+
+def LevelCrossingGate():
+    # The closed barrier: a fence of pointed pickets on two rails.
+    pickets = "".join(
+        Poly([(x - 2, 15), (x - 2, -9), (x, -12.5), (x + 2, -9), (x + 2, 15)]) for x in (-14, -7, 0, 7, 14)
+    )
+    return pickets + Rect(-19.5, -4.5, 39, 4) + Rect(-22, 7, 44, 4)

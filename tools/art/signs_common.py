@@ -166,12 +166,12 @@ def TriangleFace(points):
     )
 
 
-def DangerSign(pictogram, scale=1.0, dy=0.0):
+def DangerSign(pictogram, scale=1.0, dy=0.0, dx=0.0):
     """A danger triangle with a pictogram drawn around the origin, placed on the inner centroid."""
     return Svg(
         Post(92),
         TriangleFace(TRIANGLE_UP),
-        Group(PICTOGRAM_X, PICTOGRAM_Y + dy, pictogram, scale) if pictogram else "",
+        Group(PICTOGRAM_X + dx, PICTOGRAM_Y + dy, pictogram, scale) if pictogram else "",
     )
 
 
