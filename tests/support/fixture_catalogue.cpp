@@ -113,8 +113,12 @@ void WriteFixtureCatalogue(const std::filesystem::path& folder, int signs, int t
 
 int SignAt(const IndexedImage& screen, int x, int y, int max_sign) {
   if (x < 0 || y < 0 || x + kSignWidth > screen.width || y + kSignHeight > screen.height) return 0;
+  static std::vector<IndexedImage> pictures;
+  while (static_cast<int>(pictures.size()) < max_sign) {
+    pictures.push_back(FixtureSignPicture(static_cast<int>(pictures.size()) + 1));
+  }
   for (int sign = 1; sign <= max_sign; ++sign) {
-    const IndexedImage picture = FixtureSignPicture(sign);
+    const IndexedImage& picture = pictures[sign - 1];
     bool same = true;
     for (int r = 0; r < kSignHeight && same; ++r) {
       for (int c = 0; c < kSignWidth && same; ++c) {
