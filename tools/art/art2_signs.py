@@ -255,7 +255,7 @@ def _():
     for k in range(3):
         a0 = 100 + k * 120
         # The traffic goes round anticlockwise: each arrow runs to a smaller angle.
-        body += arrow(arc(CX, CY, 26, 26, a0, a0 - 82, 10), WHITE, 8, 19, 12)
+        body += arrow(arc(CX, CY, 27, 27, a0, a0 - 88, 12), WHITE, 9, 23, 15)
     return svg(body)
 
 
@@ -373,13 +373,13 @@ def blue_square(body, bar=False):
 
 @sign(G, "einbahnstrasse")
 def _():
-    x, y, w, h = 3.5, 12, 104, 52
+    x, y, w, h = 3.5, 12, 104, 56
     body = rect(x, y, w, h, BLUE, 4) + rect_rim(x + 1, y + 1, w - 2, h - 2, WHITE, 2, 3)
     ym = y + h / 2
-    arrow_ = [(9, ym - 10), (80, ym - 10), (80, ym - 18), (101, ym), (80, ym + 18), (80, ym + 10),
-              (9, ym + 10)]
+    arrow_ = [(9, ym - 11), (78, ym - 11), (78, ym - 21), (102, ym), (78, ym + 21), (78, ym + 11),
+              (9, ym + 11)]
     body += poly(arrow_, WHITE)
-    body += text("Einbahnstraße", 46, ym - 3.5, 7, BLACK, 1.5, spacing=-0.4)
+    body += fit_text("Einbahnstraße", 44, ym - 4, 8, BLACK, 1.6, 64)
     return svg(body, post_top=y + h - 4)
 
 
@@ -392,13 +392,13 @@ def town_sign(name, ende=False):
     x, y, w, h = 3.5, 12, 104, 64
     body = rect(x, y, w, h, YELLOW, 3) + rect_rim(x + 3, y + 3, w - 6, h - 6, BLACK, 3, 2)
     if not ende:
-        body += fit_text(name, CX, y + 16, 16, BLACK, 3.4, 88)
-        body += fit_text("Landkreis Beispiel", CX, y + 43, 7, BLACK, 1.6, 80)
+        body += fit_text(name, CX, y + 17, 17, BLACK, 2.8, 88, spacing=0.6)
+        body += fit_text("Landkreis", CX, y + 43, 8, BLACK, 1.8, 80, spacing=0.5)
     else:
-        body += fit_text("Beispielheim 4 km", CX, y + 11, 9, BLACK, 2.2, 84)
+        body += fit_text("Beispielheim", CX, y + 10, 11, BLACK, 2.2, 84, spacing=0.5)
         body += rect(x + 5, y + 27, w - 10, 2, BLACK)
-        body += fit_text(name, CX, y + 36, 14, BLACK, 3, 84)
-        body += red_bar(x + 8, y + 6, x + w - 8, y + h - 6, 7)
+        body += fit_text(name, CX, y + 36, 15, BLACK, 2.6, 86, spacing=0.5)
+        body += red_bar(x + 8, y + 31, x + w - 8, y + h - 6, 6)
     return svg(body, post_top=y + h - 4)
 
 
@@ -529,11 +529,12 @@ def _():
 
 @sign(G, "nothalte-und-pannenbucht")
 def _():
-    body = poly([(26, 98), (26, 14), (44, 14), (44, 34), (62, 46), (62, 68), (44, 80), (44, 98)], WHITE)
-    body += lines([[(35, 18), (35, 28)], [(35, 84), (35, 94)]], BLUE, 2.5, cap="butt")
-    body += group(car(0, 0, 30, BLUE, WHITE), 58, 57) if False else ""
-    body += car_rear(54, 57, 12, BLUE, WHITE)
-    body += lines([[(72, 30), (72, 86)]], WHITE, 3, cap="butt")
+    body = poly([(20, 100), (20, 10), (46, 10), (46, 26), (72, 42), (72, 70), (46, 86), (46, 100)], WHITE)
+    body += lines([[(33, 14), (33, 26)], [(33, 36), (33, 48)], [(33, 60), (33, 72)], [(33, 84), (33, 96)]],
+                  BLUE, 2.5, cap="butt")
+    # a car seen from above, standing in the bay
+    body += rect(51, 40, 15, 32, BLUE, 4) + rect(53.5, 46, 10, 6, WHITE, 1) + rect(53.5, 61, 10, 5, WHITE, 1)
+    body += lines([[(81, 18), (81, 92)]], WHITE, 3.5, cap="butt")
     return blue_square(body)
 
 
