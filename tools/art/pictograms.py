@@ -314,7 +314,8 @@ def Roadworks():
 
 def Queue():
     return (
-        CarRear(0, -15, 0.6) + CarRear(0, -4, 0.8, outline=True) + CarRear(0, 8, 1.0, outline=True)
+        CarRear(0, -15.5, 0.62) + CarRear(0, -3.5, 0.8, outline=True)
+        + CarRear(0, 8, 1.0, outline=True)
     )
 
 
@@ -333,15 +334,15 @@ def MovableBridge():
         Rect(-27, -1, 23, 5)
         + Rect(-8, 4, 5, 7)
         + Stroke("M -2 1 L 15 -19", 5, cap="butt")
-        + Waves(-22, 26, 11.5)
-        + Waves(-26, 30, 16, width=2.2)
+        + Waves(-22, 26, 10)
+        + Waves(-26, 30, 15.5)
     )
 
 
 def Quay():
     from signs_common import Group
 
-    car = f'<g transform="rotate(40 9 -5)">\n{CarSide(9, -5, 0.9)}</g>\n'
+    car = f'<g transform="rotate(35 10 -5)">\n{CarSide(10, -5, 1.0)}</g>\n'
     quay = Poly([(-_InnerHalfWidth(-2), -2), (-3, -2), (-3, 16), (-_InnerHalfWidth(16), 16)])
     return quay + car + Waves(0, 26, 10.5, width=2.2) + Waves(0, 30, 15.5, width=2.2)
 
