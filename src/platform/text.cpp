@@ -1,0 +1,114 @@
+// Text drawing in the three fonts: the 8×8 bitmap font in n×n blocks, the stroked fonts LITT and
+// SANS as lines, with the widths and heights the screens lay their texts out by.
+#include <algorithm>
+
+#include "platform/bitmap_font.h"
+#include "platform/graphics.h"
+#include "platform/graphics_state.h"
+#include "platform/stroke_font.h"
+
+namespace wegolix {
+namespace {
+
+constexpr int kBitmapCell = 8;
+constexpr int kLargestSize = 10;
+
+// Size 0 draws like size 1; sizes beyond the largest draw at the largest.
+int BitmapScale(int size) { return std::clamp(size, 1, kLargestSize); }
+
+const StrokeFont* StrokeFontNumbered(int font) {
+  if (font == kSmallFont) return &LittFont();
+  if (font == kSansSerifFont) return &SansFont();
+  return nullptr;  // every other number draws in the bitmap font
+}
+
+// Rounds v × multiply / (divide × subunits) to the nearest pixel, halves upwards; the same
+// arithmetic for every point keeps a text's pixels the same wherever and however often it is drawn.
+int ScaleSubunits(int v, StrokeScale scale) {
+  const int numerator = 2 * v * scale.multiply + scale.divide * kStrokeSubunits;
+  const int denominator = 2 * scale.divide * kStrokeSubunits;
+  const int quotient = numerator / denominator;
+  return numerator % denominator < 0 ? quotient - 1 : quotient;
+}
+
+int ScaleUnits(int units, StrokeScale scale) { return units * scale.multiply / scale.divide; }
+
+void DrawBitmapText(int x, int y, std::string_view text, int size, uint8_t color) {
+  const int n = BitmapScale(size);
+  for (const char c : text) {
+    const auto& glyph = kBitmapFont[static_cast<uint8_t>(c)];
+    for (int row = 0; row < kBitmapCell; ++row) {
+      for (int column = 0; column < kBitmapCell; ++column) {
+        if ((glyph[row] & (0x80 >> column)) == 0) continue;
+        for (int dy = 0; dy < n; ++dy) {
+          for (int dx = 0; dx < n; ++dx) PlotPixel(x + column * n + dx, y + row * n + dy, color);
+        }
+      }
+    }
+    x += kBitmapCell * n;
+  }
+}
+
+void DrawStrokeText(int x, int y, std::string_view text, const StrokeFont& font, int size) {
+  const StrokeScale scale = StrokeScaleForSize(size);
+  // The text's top-left corner lies a whole character box above the baseline.
+  const int baseline = y + ScaleUnits(font.units_above + font.units_below, scale);
+  for (const char c : text) {
+    const StrokeGlyph& glyph = font.glyphs[static_cast<uint8_t>(c)];
+    const auto moves = font.moves.subspan(glyph.first, glyph.count);
+    int pen_x = x;
+    int pen_y = baseline;
+    for (const StrokeMove& move : moves) {
+      const int to_x = x + ScaleSubunits(move.x, scale);
+      const int to_y = baseline + ScaleSubunits(move.y, scale);
+      if (move.draw) Line(pen_x, pen_y, to_x, to_y);
+      pen_x = to_x;
+      pen_y = to_y;
+    }
+    x += ScaleUnits(glyph.advance, scale);
+  }
+}
+
+}  // namespace
+
+StrokeScale StrokeScaleForSize(int size) {
+  // Size 4 is the font's own size, and size 0 stands for it; 1..10 follow the classic table.
+  static constexpr StrokeScale kScales[] = {{1, 3}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
+                                            {5, 3}, {2, 1}, {8, 3}, {3, 1}, {10, 3}};
+  if (size <= 0) return {1, 1};
+  return kScales[std::min(size, kLargestSize) - 1];
+}
+
+// The direction is always horizontal here; vertical text is drawn horizontally as well.
+void OutTextXY(int x, int y, std::string_view text) {
+  RequireGraphics();
+  const GraphicsState& state = Graphics();
+  const auto color = static_cast<uint8_t>(state.color);
+  if (const StrokeFont* font = StrokeFontNumbered(state.font)) {
+    DrawStrokeText(x, y, text, *font, state.size);
+  } else {
+    DrawBitmapText(x, y, text, state.size, color);
+  }
+}
+
+int TextWidth(std::string_view text) {
+  const GraphicsState& state = Graphics();
+  if (const StrokeFont* font = StrokeFontNumbered(state.font)) {
+    const StrokeScale scale = StrokeScaleForSize(state.size);
+    int width = 0;
+    for (const char c : text)
+      width += ScaleUnits(font->glyphs[static_cast<uint8_t>(c)].advance, scale);
+    return width;
+  }
+  return static_cast<int>(text.size()) * kBitmapCell * BitmapScale(state.size);
+}
+
+int TextHeight(std::string_view) {
+  const GraphicsState& state = Graphics();
+  if (const StrokeFont* font = StrokeFontNumbered(state.font)) {
+    return ScaleUnits(font->units_above + font->units_below, StrokeScaleForSize(state.size));
+  }
+  return kBitmapCell * BitmapScale(state.size);
+}
+
+}  // namespace wegolix

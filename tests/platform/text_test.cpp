@@ -1,0 +1,242 @@
+// Text in the three fonts: the widths and baselines the screens are laid out by, that drawing
+// changes glyph pixels only and the same ones every time, and that every code is safe to draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+
+namespace wegolix {
+namespace {
+
+// A backend that can show graphics and does nothing else.
+class QuietBackend : public Backend {
+ public:
+  bool OpenGraphics() override { return true; }
+  void Present(const Display&) override {}
+  void WaitForInput(bool) override {}
+  void Delay(uint32_t) override {}
+  void ToneOn(int) override {}
+  void ToneOff() override {}
+  uint64_t Milliseconds() override { return 0; }
+  TimeOfDay Clock() override { return {}; }
+  uint32_t LargestFreeBlock() override { return 1 << 20; }
+};
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetBackend(&backend_);
+    ResetPlatform();
+    RegisterBGIdriver(BgiDriver::kEgaVga);
+    RegisterBGIfont(BgiFont::kSans);
+    RegisterBGIfont(BgiFont::kLitt);
+    int16_t driver = 9, mode = 2;
+    InitGraph(driver, mode, "");
+  }
+
+  static uint8_t Pixel(int x, int y) { return TheDisplay().pixels[y * kScreenWidth + x]; }
+
+  // The bounding box of the pixels of colour `color`; empty when there are none.
+  struct Box {
+    int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
+    bool empty() const { return right < left; }
+  };
+  static Box PixelsOf(uint8_t color) {
+    Box box;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (Pixel(x, y) != color) continue;
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+      }
+    }
+    return box;
+  }
+
+  static void Draw(int font, int size, int color, int x, int y, std::string_view utf8) {
+    SetTextStyle(font, 0, size);
+    SetColor(color);
+    OutTextXY(x, y, Cp437(utf8));
+  }
+
+  static std::vector<uint8_t> Screen() {
+    return {TheDisplay().pixels.begin(), TheDisplay().pixels.end()};
+  }
+
+  QuietBackend backend_;
+};
+
+const std::string kPrompt = "Drücke auf einen violett dargestellten Buchstaben";
+
+TEST_F(TextTest, MenuPromptSpansItsFortyNineCells) {
+  SetGraphMode(2);
+  SetTextStyle(kDefaultFont, 0, 0);
+  EXPECT_EQ(TextWidth(Cp437(kPrompt)), 392);
+  EXPECT_EQ(TextHeight(Cp437(kPrompt)), 8);
+  Draw(kDefaultFont, 0, 15, 124, 440, kPrompt);
+  const Box box = PixelsOf(15);
+  EXPECT_GE(box.left, 124);
+  EXPECT_LE(box.right, 515);
+  EXPECT_GE(box.top, 440);
+  EXPECT_LE(box.bottom, 447);
+}
+
+TEST_F(TextTest, BitmapSizeZeroIsSizeOneAndSizeTwoDoubles) {
+  const std::string text = "Versuche: äöüß ÄÖÜ ┌─╦╗ ░▒▓";
+  SetGraphMode(2);
+  Draw(kDefaultFont, 1, 15, 10, 10, text);
+  const std::vector<uint8_t> size1 = Screen();
+  SetGraphMode(2);
+  Draw(kDefaultFont, 0, 15, 10, 10, text);
+  EXPECT_EQ(Screen(), size1);
+
+  // Every pixel of size 1 becomes a 2×2 block at size 2, and nothing else is drawn.
+  std::vector<uint8_t> doubled(size1.size(), 0);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 2 * 8 * static_cast<int>(Cp437(text).size()); ++x) {
+      doubled[(40 + y) * kScreenWidth + 20 + x] = size1[(10 + y / 2) * kScreenWidth + 10 + x / 2];
+    }
+  }
+  SetGraphMode(2);
+  Draw(kDefaultFont, 2, 15, 20, 40, text);
+  EXPECT_EQ(Screen(), doubled);
+  SetTextStyle(kDefaultFont, 0, 2);
+  EXPECT_EQ(TextWidth(Cp437(text)), 16 * static_cast<int>(Cp437(text).size()));
+  EXPECT_EQ(TextHeight(Cp437(text)), 16);
+}
+
+// The baseline lies a whole character box below the top: the foot of "H" stands on it.
+TEST_F(TextTest, StrokeBaselines) {
+  struct Case {
+    int font, size, baseline;
+  };
+  const Case cases[] = {
+      {kSansSerifFont, 0, 32}, {kSansSerifFont, 4, 32}, {kSansSerifFont, 2, 21},
+      {kSansSerifFont, 5, 42}, {kSmallFont, 5, 12},
+  };
+  for (const Case& c : cases) {
+    SetGraphMode(2);
+    Draw(c.font, c.size, 15, 100, 200, "H");
+    const Box box = PixelsOf(15);
+    EXPECT_EQ(box.bottom, 200 + c.baseline) << "font " << c.font << " size " << c.size;
+    EXPECT_GE(box.top, 200) << "font " << c.font << " size " << c.size;
+    SetTextStyle(c.font, 0, c.size);
+    EXPECT_EQ(TextHeight("H"), c.baseline);
+  }
+}
+
+// Where the screens put their texts, each must end before the next thing on the screen.
+TEST_F(TextTest, ScreenTextsFitTheirPlaces) {
+  struct Case {
+    int font, size, x;
+    std::string text;
+    int end;  // the text's last pixel lies left of this
+  };
+  const std::string long_line =
+      "<1>  Vorgeschriebene Fahrtrichtung - hier rechts; Einfahrt für "
+      "Fahrzeuge aller Art verboten";
+  const Case cases[] = {
+      {kSmallFont, 5, 20, long_line, 639},
+      {kSansSerifFont, 4, 260, "Fragen:", 380},
+      {kSansSerifFont, 4, 260, "Fragen:    Richtig:", 550},
+      {kSansSerifFont, 4, 290, "Fragen:    Richtig:", 580},
+      {kSansSerifFont, 0, 80, "(2) ist richtig - Taste drücken", 640},
+      {kSansSerifFont, 0, 70, "Leider FALSCH - (2) ist richtig", 640},
+      {kSansSerifFont, 0, 140, "ENDE - Taste drücken", 640},
+      {kSansSerifFont, 0, 140, "Moment ... ich mische", 640},
+      {kSansSerifFont, 5, 158, "Ende - Taste drücken", 614},
+      {kSansSerifFont, 0, 34, "Wegolix ", 640},
+  };
+  ASSERT_EQ(Cp437(long_line).size(), 75u);
+  for (const Case& c : cases) {
+    SetTextStyle(c.font, 0, c.size);
+    EXPECT_LT(c.x + TextWidth(Cp437(c.text)) - 1, c.end) << c.text;
+    SetGraphMode(2);
+    Draw(c.font, c.size, 15, c.x, 300, c.text);
+    const Box box = PixelsOf(15);
+    EXPECT_GE(box.left, c.x) << c.text;
+    EXPECT_LT(box.right, c.end) << c.text;
+  }
+}
+
+TEST_F(TextTest, TitleSitsInTheHeaderBand) {
+  SetGraphMode(2);
+  Draw(kSansSerifFont, 0, 12, 34, 10, "Wegolix ");
+  const Box box = PixelsOf(12);
+  EXPECT_FALSE(box.empty());
+  EXPECT_GE(box.top, 10);
+  EXPECT_LE(box.bottom, 82);
+}
+
+// Texts are erased by drawing them again in the background colour, so a text must cover the
+// same pixels in every colour and leave every other pixel as it was.
+TEST_F(TextTest, RedrawingInTheBackgroundColourErases) {
+  struct Case {
+    int font, size;
+  };
+  const Case cases[] = {{kDefaultFont, 0},   {kDefaultFont, 2},   {kSmallFont, 5},
+                        {kSansSerifFont, 0}, {kSansSerifFont, 2}, {kSansSerifFont, 5}};
+  const std::string text = "Moment ... ich mische: Größe, Übermaß <1> ÄÖÜ";
+  for (const Case& c : cases) {
+    SetGraphMode(2);
+    SetFillStyle(kSolidFill, 6);
+    Bar(0, 0, 639, 479);
+    const std::vector<uint8_t> background = Screen();
+    Draw(c.font, c.size, 14, 7, 203, text);
+    const std::vector<uint8_t> drawn = Screen();
+    EXPECT_NE(drawn, background) << "font " << c.font;
+    Draw(c.font, c.size, 13, 7, 203, text);
+    std::vector<uint8_t> recoloured = Screen();
+    std::replace(recoloured.begin(), recoloured.end(), uint8_t{13}, uint8_t{14});
+    EXPECT_EQ(recoloured, drawn) << "font " << c.font;
+    Draw(c.font, c.size, 6, 7, 203, text);
+    EXPECT_EQ(Screen(), background) << "font " << c.font;
+  }
+}
+
+TEST_F(TextTest, EmptyTextDrawsNothing) {
+  for (const int font : {kDefaultFont, kSmallFont, kSansSerifFont}) {
+    SetGraphMode(2);
+    SetTextStyle(font, 0, 4);
+    OutTextXY(100, 100, "");
+    EXPECT_TRUE(PixelsOf(15).empty());
+    EXPECT_EQ(TextWidth(""), 0);
+  }
+}
+
+// Every code draws in every font, near the screen's edges too, without reading outside a table;
+// a code that a stroke font has no glyph for draws nothing and advances like a space.
+TEST_F(TextTest, EveryCodeIsSafeInEveryFont) {
+  std::string all;
+  for (int code = 0; code < 256; ++code) all += static_cast<char>(code);
+  for (const int font : {kDefaultFont, kSmallFont, kSansSerifFont}) {
+    for (const int size : {0, 1, 2, 5, 10, 11}) {
+      SetGraphMode(2);
+      SetTextStyle(font, 0, size);
+      EXPECT_GT(TextWidth(all), 0);
+      for (int code = 0; code < 256; ++code) {
+        const std::string one(1, static_cast<char>(code));
+        OutTextXY(code % 16 * 40 - 8, code / 16 * 30 - 8, one);
+        OutTextXY(630, 470, one);
+      }
+    }
+  }
+  for (const int font : {kSmallFont, kSansSerifFont}) {
+    SetGraphMode(2);
+    SetTextStyle(font, 0, 4);
+    OutTextXY(100, 100, "\x7F\xB1\xDB");
+    EXPECT_TRUE(PixelsOf(15).empty());
+    EXPECT_EQ(TextWidth("\x7F"), TextWidth(" "));
+  }
+}
+
+}  // namespace
+}  // namespace wegolix
