@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -140,9 +142,9 @@ TEST_F(TextTest, ScreenTextsFitTheirPlaces) {
     std::string text;
     int end;  // the text's last pixel lies left of this
   };
+  // Seventy characters of German, the longest sign text the catalogue holds.
   const std::string long_line =
-      "<1>  Vorgeschriebene Fahrtrichtung - hier rechts; Einfahrt für "
-      "Fahrzeuge aller Art verboten";
+      "<1>  Ende des Überholverbots für Kraftfahrzeuge über 3,5 t; Bahnübergang in";
   const Case cases[] = {
       {kSmallFont, 5, 20, long_line, 639},
       {kSansSerifFont, 4, 260, "Fragen:", 380},
@@ -165,6 +167,28 @@ TEST_F(TextTest, ScreenTextsFitTheirPlaces) {
     EXPECT_GE(box.left, c.x) << c.text;
     EXPECT_LT(box.right, c.end) << c.text;
   }
+}
+
+// Every sign text of the catalogue's lists fits on its line: as an answer after "<1>  " from
+// x 20, and as the statement of the which-sign quiz from x 24.
+TEST_F(TextTest, EverySignTextFitsItsLine) {
+  SetTextStyle(kSmallFont, 0, 5);
+  int lines = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(WEGOLIX_SOURCE_DIR) + "/data/lists")) {
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      for (const std::string key : {"meaning: ", "wrong: "}) {
+        if (!line.starts_with(key)) continue;
+        const std::string text = Cp437(line.substr(key.size())).substr(0, 70);
+        EXPECT_LT(20 + TextWidth("<1>  " + text) - 1, 639) << line;
+        EXPECT_LT(24 + TextWidth(text) - 1, 639) << line;
+        ++lines;
+      }
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 
 TEST_F(TextTest, TitleSitsInTheHeaderBand) {
