@@ -52,7 +52,7 @@ void CombineRow(uint8_t* dst, const uint8_t* src, size_t n, int mode) {
       for (size_t i = 0; i < n; ++i) dst[i] = src[i] ^ 15;
       break;
     default:
-      std::memcpy(dst, src, n);
+      for (size_t i = 0; i < n; ++i) dst[i] = src[i];
       break;
   }
 }
@@ -129,11 +129,14 @@ void PutImage(int x, int y, std::span<const uint8_t> block, int mode) {
   const int64_t r1 = std::min<int64_t>(height - 1, kScreenHeight - 1 - oy);
   if (c0 > c1 || r0 > r1) return;
 
-  // The plane bytes that hold the visible columns, decoded eight pixels at a time.
+  // The plane bytes that hold the visible columns, decoded eight pixels at a time. A replacing put
+  // that starts on a byte boundary decodes its whole bytes straight onto the screen; the rest goes
+  // through a row buffer.
   const size_t j0 = static_cast<size_t>(c0 / 8);
   const size_t j1 = static_cast<size_t>(c1 / 8);
   const size_t skip = static_cast<size_t>(c0) - 8 * j0;
   const size_t count = static_cast<size_t>(c1 - c0 + 1);
+  const size_t direct = mode == kCopyPut && skip == 0 ? count / 8 : 0;
   std::array<uint8_t, (kScreenWidth / 8 + 2) * 8> decoded;
   uint8_t* pixels = TheDisplay().pixels.data();
   for (int64_t r = r0; r <= r1; ++r) {
@@ -141,14 +144,18 @@ void PutImage(int x, int y, std::span<const uint8_t> block, int mode) {
     const uint8_t* bit2 = bit3 + plane_bytes;
     const uint8_t* bit1 = bit2 + plane_bytes;
     const uint8_t* bit0 = bit1 + plane_bytes;
-    uint8_t* d = decoded.data();
-    for (size_t j = j0; j <= j1; ++j, d += 8) {
+    const auto decode = [&](size_t j, uint8_t* to) {
       const uint64_t eight = kSpreadBits[bit3[j]] << 3 | kSpreadBits[bit2[j]] << 2 |
                              kSpreadBits[bit1[j]] << 1 | kSpreadBits[bit0[j]];
-      std::memcpy(d, &eight, 8);
-    }
+      std::memcpy(to, &eight, 8);
+    };
     uint8_t* dst = pixels + (oy + r) * kScreenWidth + (ox + c0);
-    CombineRow(dst, decoded.data() + skip, count, mode);
+    for (size_t j = j0; j < j0 + direct; ++j, dst += 8) decode(j, dst);
+    const size_t rest = count - 8 * direct;
+    if (rest == 0) continue;
+    uint8_t* d = decoded.data();
+    for (size_t j = j0 + direct; j <= j1; ++j, d += 8) decode(j, d);
+    CombineRow(dst, decoded.data() + skip, rest, mode);
   }
   MarkDisplayChanged();
 }

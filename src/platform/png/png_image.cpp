@@ -20,6 +20,43 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// The libpng part of writing. libpng reports errors by longjmp, so nothing here owns memory or
+// has a destructor that the jump could skip; `packed` holds one row of packed pixels.
+bool EncodePng(std::FILE* file, const IndexedImage& image, png_byte* packed) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+               static_cast<png_uint_32>(image.height), 4, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  for (size_t i = 0; i < 16; ++i) palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
+  png_set_PLTE(png, info, palette, 16);
+  png_write_info(png, info);
+  const size_t packed_size = static_cast<size_t>((image.width + 1) / 2);
+  for (int y = 0; y < image.height; ++y) {
+    const uint8_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
+    std::fill(packed, packed + packed_size, png_byte{0});
+    for (int x = 0; x < image.width; ++x) {
+      const png_byte index = row[x] & 15;
+      packed[x / 2] |= x % 2 == 0 ? index << 4 : index;
+    }
+    png_write_row(png, packed);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
 }  // namespace
 
 bool WritePng(const std::string& path, const IndexedImage& image) {
@@ -29,38 +66,8 @@ bool WritePng(const std::string& path, const IndexedImage& image) {
   }
   File file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  // Built before the jump point, so that a libpng error cannot skip its destructor.
   std::vector<png_byte> packed(static_cast<size_t>((image.width + 1) / 2));
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), 4, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[16];
-  for (size_t i = 0; i < 16; ++i) palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
-  png_set_PLTE(png, info, palette, 16);
-  png_write_info(png, info);
-  for (int y = 0; y < image.height; ++y) {
-    const uint8_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
-    std::fill(packed.begin(), packed.end(), png_byte{0});
-    for (int x = 0; x < image.width; ++x) {
-      const png_byte index = row[x] & 15;
-      packed[static_cast<size_t>(x / 2)] |= x % 2 == 0 ? index << 4 : index;
-    }
-    png_write_row(png, packed.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  if (!EncodePng(file.get(), image, packed.data())) return false;
   return std::fflush(file.get()) == 0;
 }
 
