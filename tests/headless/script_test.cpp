@@ -8,7 +8,9 @@ namespace {
 
 std::vector<ScriptItem> Codes(std::initializer_list<int> codes) {
   std::vector<ScriptItem> items;
-  for (const int code : codes) items.push_back(ScriptCode{static_cast<uint8_t>(code)});
+  items.reserve(codes.size());
+  for (const int code : codes)
+    items.emplace_back(std::in_place_type<ScriptCode>, static_cast<uint8_t>(code));
   return items;
 }
 

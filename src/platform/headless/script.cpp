@@ -151,8 +151,10 @@ class Parser {
     return false;
   }
 
-  bool FailArgument(std::string_view argument, std::string detail) {
-    detail_ = "'" + std::string(argument) + "': " + std::move(detail);
+  bool FailArgument(std::string_view argument, std::string_view detail) {
+    std::string text(1, '\'');
+    text.append(argument).append("': ").append(detail);
+    detail_ = std::move(text);
     return false;
   }
 
