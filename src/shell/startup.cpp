@@ -15,6 +15,10 @@ namespace {
 constexpr uint32_t kRequiredMemory = 160000;
 
 void RunSteps() {
+  // A run in the same process as an earlier one starts without its buffers.
+  ImageBlockSize = 0;
+  ImageBuffers.fill(nullptr);
+
   Randomize();
   TextFileName = "textf2";
   PictureFileName = "swschild.pic";

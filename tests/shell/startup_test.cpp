@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/headless/script_runner.h"
+#include "platform/png/png_image.h"
 
 namespace wegolix {
 namespace {
@@ -82,6 +83,20 @@ TEST_F(Startup, ExactlyEnoughMemoryPassesAndTheTenBuffersAreTaken) {
   for (int i = 1; i <= kImageBufferCount; ++i) EXPECT_NE(ImageBuffers[i], nullptr) << i;
 }
 
+TEST_F(Startup, AGraphicsModeThatCannotOpenEndsWithTheGraphicsErrorBeforeAnyFile) {
+  ScriptOptions options = Options("E");
+  WriteCatalogue();
+  options.graphics = false;
+  EXPECT_EQ(RunScript(options), 1);
+  const std::string log = Read("log.jsonl");
+  EXPECT_EQ(log.find("\"ev\":\"open\""), std::string::npos) << log;
+  EXPECT_NE(
+      log.find("\"s\":\"BGI Error: Graphics not initialized (use InitGraph)\\u000d\\u000a\"}"),
+      std::string::npos)
+      << log;
+  EXPECT_EQ(ImageBuffers[1], nullptr);
+}
+
 TEST_F(Startup, HowTheMenuEnds) {
   struct Case {
     const char* script;
@@ -114,6 +129,29 @@ TEST_F(Startup, HowTheMenuEnds) {
   ScriptOptions options = Options("E");
   EXPECT_EQ(RunScript(options), 0);
   EXPECT_EQ(Read("text.txt"), std::string(25, '\n'));
+}
+
+TEST_F(Startup, ShotsAreTakenOnceEveryKeyBeforeThemHasBeenRead) {
+  ScriptOptions options = Options("@shot menu G @shot quiz");
+  WriteCatalogue();
+  options.shots_dir = dir_.string();
+  options.final_shot = (dir_ / "final.png").string();
+  EXPECT_EQ(RunScript(options), 124);
+  const std::string log = Read("log.jsonl");
+  const size_t menu = log.find("\"ev\":\"shot\",\"name\":\"menu\"");
+  const size_t key = log.find("\"ev\":\"key\",\"code\":71");
+  const size_t quiz = log.find("\"ev\":\"shot\",\"name\":\"quiz\"");
+  EXPECT_LT(menu, key);
+  EXPECT_LT(key, quiz);
+  EXPECT_NE(quiz, std::string::npos);
+  const auto menu_png = ReadPalettePng((dir_ / "menu.png").string());
+  const auto quiz_png = ReadPalettePng((dir_ / "quiz.png").string());
+  const auto final_png = ReadPalettePng(options.final_shot);
+  ASSERT_TRUE(menu_png && quiz_png && final_png);
+  EXPECT_EQ(menu_png->width, 640);
+  EXPECT_EQ(menu_png->height, 480);
+  EXPECT_NE(menu_png->pixels, quiz_png->pixels);
+  EXPECT_EQ(quiz_png->pixels, final_png->pixels);  // nothing was drawn after the last shot
 }
 
 TEST_F(Startup, AMissingTextFileIsReportedInTextModeWithExitCode0) {
