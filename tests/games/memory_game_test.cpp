@@ -130,6 +130,38 @@ TEST_F(MemoryGameTest, KeysTypedDuringThePauseAreReadInTheFollowingTurns) {
   EXPECT_EQ(AttemptCount, 3);
 }
 
+TEST_F(MemoryGameTest, EscLeavesBoardCounterAndWantedSignUnderThePrompt) {
+  int found = 0;
+  int missed = 0;
+  const std::string script = Play([&] {
+    if (found == 0) {
+      found = ShownField;
+      return DigitKey(ShownField);
+    }
+    if (missed != 0) return std::string();
+    missed = ShownField % 10 + 1;
+    if (FieldSigns[missed] == 0 || missed == ShownField) missed = missed % 10 + 1;
+    return DigitKey(missed);
+  });
+  const int wanted = ShownField;
+  const IndexedImage screen = Run(script + "<Esc>").screen;
+  for (int f = 1; f <= 10; ++f) {
+    const FieldPosition at = FieldPositions[f];
+    if (f == found) {
+      EXPECT_EQ(SignAt(screen, at.x, at.y, 12), SignOrder[f]) << f;
+    } else {
+      // Covered: the pattern in colour 3 on black, the missed field covered again.
+      EXPECT_EQ(AreaColors(screen, at.x, at.y, at.x + 110, at.y + 140), (std::vector<int>{0, 3}))
+          << f;
+    }
+  }
+  EXPECT_EQ(SignAt(screen, 24, 323, 12), FieldSigns[wanted]);
+  // The counter in brown, the meaning in black on the frame, the prompt in light magenta.
+  EXPECT_EQ(AreaColors(screen, 320, 322, 380, 337), (std::vector<int>{0, 6}));
+  EXPECT_EQ(AreaColors(screen, 24, 470, 300, 477), (std::vector<int>{0, 10}));
+  EXPECT_EQ(AttemptCount, 2);
+}
+
 TEST_F(MemoryGameTest, EscEndsTheGameAndOneKeyReturnsToTheMenu) {
   const FixtureRun at_prompt = Run("M <Esc>");
   EXPECT_EQ(at_prompt.Tones(), (std::vector<int>{400, kEnd}));

@@ -25,7 +25,7 @@ TEST_F(SignQuizTest, InOrderAsksEverySignInFileOrderWithRotatedAnswers) {
   UseCatalogue(4);
   std::string script = "R ";
   for (int question = 1; question <= 4; ++question) {
-    Run(script);
+    EXPECT_EQ(SignAt(Run(script).screen, 80, 140), question);
     EXPECT_EQ(AskedSign(), question);
     // Line 1 in the right slot, lines 2 and 3 after it round the three slots.
     const int slot = RightSlot();
@@ -46,6 +46,7 @@ TEST_F(SignQuizTest, MixedShufflesFromFileOrderEveryRun) {
   UseCatalogue(30);
   const FixtureRun first = Run("G");
   EXPECT_EQ(first.Tones(), (std::vector<int>{1000, 800}));
+  EXPECT_EQ(SignAt(first.screen, 80, 140), SignOrder[1]);
   const auto first_order = SignOrder;
   Run("G <Esc> x G");
   const auto second_order = SignOrder;
@@ -72,6 +73,23 @@ TEST_F(SignQuizTest, EscAsTheAnswerEndsWithoutVerdictOrScore) {
   EXPECT_EQ(CorrectCount, 1);
   // One key leaves the end prompt; Esc ended only the quiz, so the menu waits again.
   EXPECT_EQ(Run("R " + right + " x <Esc> x E").exit_code, 0);
+}
+
+TEST_F(SignQuizTest, EndPromptKeepsPictureHelpAndScore) {
+  UseCatalogue(3);
+  Run("R");
+  const FixtureRun first = Run("R <Esc>");
+  // Esc at the first question: the score panel was never drawn.
+  EXPECT_EQ(AreaColors(first.screen, 250, 250, 639, 319), (std::vector<int>{0}));
+  Run("R " + DigitKey(RightSlot()) + " x");
+  const FixtureRun second = Run("R " + DigitKey(RightSlot()) + " x " + WrongKey() + " x <Esc>");
+  // Only the answer area was cleared for the prompt; the third picture, the instructions and the
+  // score after the second question stay.
+  const IndexedImage& screen = second.screen;
+  EXPECT_EQ(SignAt(screen, 80, 140), 3);
+  EXPECT_EQ(AreaColors(screen, 0, 320, 639, 479), (std::vector<int>{0, 11}));
+  EXPECT_EQ(AreaColors(screen, 250, 250, 639, 319), (std::vector<int>{0, 13, 14}));
+  EXPECT_EQ(AreaColors(screen, 260, 120, 639, 236), (std::vector<int>{0, 12, 14}));
 }
 
 TEST_F(SignQuizTest, EscAfterAVerdictEndsAfterTheScore) {

@@ -76,6 +76,39 @@ TEST_F(WhichSignQuizTest, EscAndOtherKeysAtTheAnswer) {
   EXPECT_EQ(Run("S <Esc> x E").exit_code, 0);
 }
 
+TEST_F(WhichSignQuizTest, ChoicesAreShownInTheirSlots) {
+  UseCatalogue(20);
+  const IndexedImage screen = Run("S").screen;
+  for (int slot = 1; slot <= 5; ++slot) {
+    EXPECT_EQ(SignAt(screen, FieldPositions[slot].x, FieldPositions[slot].y + 80, 20),
+              ChoiceSigns[slot]);
+  }
+}
+
+TEST_F(WhichSignQuizTest, WhatStaysUnderTheEndPrompt) {
+  UseCatalogue(6);
+  // Esc at the answer: the question line (colour 10) and the statement (11) stay, the Esc hint
+  // (4) goes.
+  const IndexedImage at_answer = Run("S <Esc>").screen;
+  EXPECT_EQ(AreaColors(at_answer, 0, 280, 639, 295), (std::vector<int>{0, 11}));
+  EXPECT_EQ(AreaColors(at_answer, 0, 320, 639, 336), (std::vector<int>{0, 10}));
+  EXPECT_EQ(AreaColors(at_answer, 0, 440, 639, 479), (std::vector<int>{0, 11}));
+  EXPECT_EQ(AreaColors(at_answer, 280, 382, 639, 420), (std::vector<int>{0}));
+  for (int slot = 1; slot <= 5; ++slot) {
+    EXPECT_EQ(SignAt(at_answer, FieldPositions[slot].x, FieldPositions[slot].y + 80, 6),
+              ChoiceSigns[slot]);
+  }
+  // Esc after a verdict: the verdict and the question line are gone, the statement and the new
+  // score stay.
+  const IndexedImage after_verdict = Run("S 1 <Esc>").screen;
+  EXPECT_EQ(AreaColors(after_verdict, 0, 280, 639, 295), (std::vector<int>{0, 11}));
+  EXPECT_EQ(AreaColors(after_verdict, 0, 310, 639, 350), (std::vector<int>{0}));
+  EXPECT_EQ(AreaColors(after_verdict, 280, 382, 639, 420), (std::vector<int>{0, 11, 14}));
+  // A key other than Esc after the verdict erases the statement before the next question.
+  const IndexedImage next = Run("S 1 x").screen;
+  EXPECT_EQ(AreaColors(next, 0, 280, 639, 295), (std::vector<int>{0, 11}));
+}
+
 TEST_F(WhichSignQuizTest, FewerThanFiveSignsShowTheEndPromptAtOnce) {
   UseCatalogue(4);
   const FixtureRun run = Run("S");

@@ -2,6 +2,7 @@
 // fixture and read back line by line.
 #include "support/fixture_run.h"
 
+#include <array>
 #include <fstream>
 #include <stdexcept>
 
@@ -91,14 +92,26 @@ FixtureRun RunFixtureScript(const std::filesystem::path& folder, std::string_vie
   return run;
 }
 
-IndexedImage ScreenArea(const IndexedImage& screen, int x, int y, int width, int height) {
+IndexedImage ScreenArea(const IndexedImage& screen, int x1, int y1, int x2, int y2) {
+  const int width = x2 - x1 + 1;
+  const int height = y2 - y1 + 1;
   IndexedImage area{width, height, std::vector<uint8_t>(width * height, 0)};
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
-      area.pixels[r * width + c] = screen.pixels[(y + r) * screen.width + x + c];
+      area.pixels[r * width + c] = screen.pixels[(y1 + r) * screen.width + x1 + c];
     }
   }
   return area;
+}
+
+std::vector<int> AreaColors(const IndexedImage& screen, int x1, int y1, int x2, int y2) {
+  std::array<bool, 16> seen{};
+  for (uint8_t pixel : ScreenArea(screen, x1, y1, x2, y2).pixels) seen[pixel & 15] = true;
+  std::vector<int> colors;
+  for (int color = 0; color < 16; ++color) {
+    if (seen[color]) colors.push_back(color);
+  }
+  return colors;
 }
 
 }  // namespace wegolix

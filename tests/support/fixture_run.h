@@ -41,7 +41,10 @@ struct FixtureRun {
 FixtureRun RunFixtureScript(const std::filesystem::path& folder, std::string_view script,
                             TimeOfDay clock = {12, 0, 0, 0}, const std::string& shots_dir = {});
 
-// The 111×141 area at (x, y) of `screen`, for comparing with a fixture picture.
-IndexedImage ScreenArea(const IndexedImage& screen, int x, int y, int width, int height);
+// The part of `screen` from (x1, y1) to (x2, y2), corners included.
+IndexedImage ScreenArea(const IndexedImage& screen, int x1, int y1, int x2, int y2);
+
+// The colours that occur in the part of `screen` from (x1, y1) to (x2, y2), in rising order.
+std::vector<int> AreaColors(const IndexedImage& screen, int x1, int y1, int x2, int y2);
 
 }  // namespace wegolix
