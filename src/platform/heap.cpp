@@ -31,6 +31,14 @@ uint8_t* GetMem(uint32_t size) {
   return blocks.back().get();
 }
 
+uint32_t ProbeLargestFreeBlock() {
+  for (uint32_t size = kConventionalFreeBlock; size > 0; size /= 2) {
+    std::unique_ptr<uint8_t[]> probe(new (std::nothrow) uint8_t[size]);
+    if (probe) return size;
+  }
+  return 0;
+}
+
 void ReleaseHeap() {
   blocks.clear();
   blocks.shrink_to_fit();

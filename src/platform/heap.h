@@ -15,4 +15,11 @@ uint8_t* GetMem(uint32_t size);
 // Frees every block; called once the program has ended.
 void ReleaseHeap();
 
+// The largest free block that a backend on a real machine reports: the machine has far more, so
+// the figure is what a PC would have left of its 640 KiB of conventional memory once DOS and the
+// program are loaded (kConventionalFreeBlock), unless an allocation of that size fails, in which
+// case the largest size that does succeed (halving down) is reported.
+inline constexpr uint32_t kConventionalFreeBlock = 655360 - 65536;
+uint32_t ProbeLargestFreeBlock();
+
 }  // namespace wegolix

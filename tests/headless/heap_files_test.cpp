@@ -32,6 +32,10 @@ TEST(Heap, BlocksComeOffTheLargestFreeBlockAndTooBigIsRunTimeError203) {
   EXPECT_EQ(MaxAvail(), 1000u);
 }
 
+TEST(Heap, AMachineWithPlentyReportsTheConventionalFigure) {
+  EXPECT_EQ(ProbeLargestFreeBlock(), kConventionalFreeBlock);
+}
+
 TEST(Files, OpensRegularFilesInTheDataFolderOnlyAndLogsEveryOpening) {
   std::string pattern = (fs::temp_directory_path() / "wegolix-files-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -46,7 +46,10 @@ TEST(Keyboard, KeysHeldByAWaitArriveWhenTheDelayReachesThem) {
   EXPECT_EQ(KeysWaiting(), 3u);
   EXPECT_EQ(ReadCodes(3), (std::vector<int>{'1', '2', '3'}));
   EXPECT_EQ(console.backend().Milliseconds(), 500u);
-  // Waiting for the last key lets the idle time pass up to its release at 1150 ms.
+  // Waiting for the last key, even by the key-pressed test, lets the idle time pass up to its
+  // release at 1150 ms.
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(console.backend().Milliseconds(), 1150u);
   EXPECT_EQ(ReadKey(), '4');
   EXPECT_EQ(console.backend().Milliseconds(), 1150u);
 }
