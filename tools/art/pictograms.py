@@ -48,7 +48,7 @@ def Runner(x=0.0, y=0.0, s=1.0, dress=False):
 
 def Children():
     # The taller girl runs ahead, the smaller boy follows; both to the left.
-    return Runner(-8, 2, 0.95, dress=True) + Runner(12, 6.5, 0.72)
+    return Runner(-4.5, 4.5, 0.9, dress=True) + Runner(13.5, 7.5, 0.7)
 
 
 def Bicycle(x=0.0, y=0.0, s=1.0):
@@ -135,12 +135,12 @@ def PercentWidth(height=15.0):
 
 def Slope():
     """The black wedge falling to the right, and "10%" above it."""
-    return Poly([(-26, 2), (-26, 16), (30, 16)]) + Percent10(-PercentWidth() / 2, -15)
+    return Poly([(-22.5, 3), (-30, 16), (30, 16)]) + Percent10(-PercentWidth() / 2, -13)
 
 
 def Rise():
     """The black wedge rising to the right, and "10%" above it."""
-    return Poly([(26, 2), (26, 16), (-30, 16)]) + Percent10(-PercentWidth() / 2, -15)
+    return Poly([(22.5, 3), (30, 16), (-30, 16)]) + Percent10(-PercentWidth() / 2, -13)
 
 
 def Bumps():
@@ -157,8 +157,8 @@ def NarrowBoth():
 
 
 def NarrowRight():
-    return Stroke("M -8 17 V -21", 5.5, cap="butt") + Stroke(
-        "M 15 17 V 6 L 4 -5 V -21", 5.5, cap="butt", join="miter"
+    return Stroke("M -8 17 V -19", 5.5, cap="butt") + Stroke(
+        "M 15 17 V 6 L 4 -5 V -19", 5.5, cap="butt", join="miter"
     )
 
 
@@ -241,7 +241,7 @@ def Snowflake():
     import math
 
     out = ""
-    cx, cy, r = 0.0, -2.0, 17.0
+    cx, cy, r = 0.0, -1.0, 15.5
     for k in range(6):
         a = math.radians(90 + 60 * k)
         ex, ey = cx + r * math.cos(a), cy - r * math.sin(a)
@@ -257,7 +257,7 @@ def Snowflake():
 
 def _InnerHalfWidth(y):
     """Half the width of the white inner triangle at local height y, less a safety margin."""
-    return (y + 39.6) * 0.577 - 1.0
+    return (y + 39.6) * 0.577 - 2.0
 
 
 def Rockfall():
@@ -276,18 +276,18 @@ def Rockfall():
 def LooseChippings():
     # A car throws up stones behind it.
     stones = (
-        Poly([(-26, 8), (-22, 5.5), (-19.5, 9), (-23, 11.5)])
-        + Poly([(-21, -3), (-17, -5.5), (-14.5, -2), (-18, 0.5)])
+        Poly([(-24.5, 8.5), (-20.5, 6), (-18, 9.5), (-21.5, 12)])
+        + Poly([(-19, -3), (-15, -5.5), (-12.5, -2), (-16, 0.5)])
         + Poly([(-13, -12), (-9, -13.5), (-7.5, -9.5), (-11, -8)])
     )
     return CarSide(5, 6.5, 1.0) + stones
 
 
 def Windsock():
-    pole = Rect(-17.5, -12, 3, 28) + Rect(-21, 14, 10, 2.5)
+    pole = Rect(-17.5, -10, 3, 26) + Rect(-21, 14, 10, 2.5)
     # The sock tapers to the right, in alternate black and white rings.
-    top = lambda t: (-14.5 + t * 33, -12 + t * 4.5)  # noqa: E731
-    bottom = lambda t: (-14.5 + t * 33, 0 - t * 5)  # noqa: E731
+    top = lambda t: (-14.5 + t * 29, -10 + t * 4.5)  # noqa: E731
+    bottom = lambda t: (-14.5 + t * 29, 2 - t * 5)  # noqa: E731
     out = pole
     for i in range(4):
         t0, t1 = i / 4, (i + 1) / 4
@@ -331,20 +331,20 @@ def Waves(x0, x1, y, amplitude=1.3, width=2.2, period=10.0):
 
 def MovableBridge():
     return (
-        Rect(-27, -1, 23, 5)
+        Rect(-20, -1, 17, 5)
         + Rect(-8, 4, 5, 7)
-        + Stroke("M -2 1 L 15 -19", 5, cap="butt")
-        + Waves(-22, 26, 10)
-        + Waves(-26, 30, 15.5)
+        + Stroke("M -2 1 L 11 -14", 5, cap="butt")
+        + Waves(-20, 20, 10)
+        + Waves(-25, 25, 15.5)
     )
 
 
 def Quay():
     from signs_common import Group
 
-    car = f'<g transform="rotate(35 10 -5)">\n{CarSide(10, -5, 1.0)}</g>\n'
+    car = f'<g transform="rotate(35 6 -1)">\n{CarSide(6, -1, 0.9)}</g>\n'
     quay = Poly([(-_InnerHalfWidth(-2), -2), (-3, -2), (-3, 16), (-_InnerHalfWidth(16), 16)])
-    return quay + car + Waves(0, 26, 10.5, width=2.2) + Waves(0, 30, 15.5, width=2.2)
+    return quay + car + Waves(0, 20, 10.5) + Waves(-2, 28, 15.5)
 
 
 def ZebraCrossing():
@@ -414,8 +414,8 @@ def Frog():
              "C -8.5 -6 -6 -12 0 -12 Z")
         + Fill("M 0 -18.5 C 4.5 -18.5 6.5 -15.5 6.5 -12.5 C 6.5 -9.5 3 -8.5 0 -8.5 "
                "C -3 -8.5 -6.5 -9.5 -6.5 -12.5 C -6.5 -15.5 -4.5 -18.5 0 -18.5 Z")
-        + Stroke("M 6 -5 L 12.5 -9 L 11.5 -15", 3.2)
-        + Stroke("M -6 -5 L -12.5 -9 L -11.5 -15", 3.2)
+        + Stroke("M 6 -5 L 11 -8.5 L 10 -13.5", 3.2)
+        + Stroke("M -6 -5 L -11 -8.5 L -10 -13.5", 3.2)
         + Stroke("M 7 6 L 17 3 L 18 13 L 22 14", 3.6)
         + Stroke("M -7 6 L -17 3 L -18 13 L -22 14", 3.6)
         + Circle(3.2, -15, 1.3, WHITE)
@@ -440,11 +440,11 @@ def SteamLocomotive():
     # Running to the left: chimney and boiler in front, the cab behind.
     return (
         Rect(-19, -6, 25, 10.5, BLACK, 2)
-        + Poly([(-17, -7), (-16, -15), (-19, -17), (-9, -17), (-12, -15), (-11, -7)])
+        + Poly([(-17, -7), (-16, -12), (-18.5, -14.5), (-9.5, -14.5), (-12, -12), (-11, -7)])
         + Rect(-5, -10, 5.5, 5, BLACK, 2)
-        + Rect(5, -14, 14, 18.5)
-        + Rect(3.5, -16.5, 17, 3)
-        + Rect(8, -11, 7.5, 6, WHITE)
+        + Rect(5, -12, 13, 16.5)
+        + Rect(3.5, -14.5, 16, 3)
+        + Rect(8, -9.5, 7, 5.5, WHITE)
         + Rect(-21, 3.5, 42, 3.5)
         + Poly([(-21, 6), (-25, 13), (-19, 13)])
         + Circle(-13, 10.5, 5.2, WHITE) + Circle(-13, 10.5, 4)
@@ -458,4 +458,4 @@ def LevelCrossingGate():
     pickets = "".join(
         Poly([(x - 2, 15), (x - 2, -9), (x, -12.5), (x + 2, -9), (x + 2, 15)]) for x in (-14, -7, 0, 7, 14)
     )
-    return pickets + Rect(-19.5, -4.5, 39, 4) + Rect(-22, 7, 44, 4)
+    return pickets + Rect(-18, -4.5, 36, 4) + Rect(-22, 7, 44, 4)
