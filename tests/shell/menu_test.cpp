@@ -14,6 +14,7 @@
 #include "catalogue/catalogue.h"
 #include "games/games.h"
 #include "platform/headless/script_runner.h"
+#include "platform/png/png_image.h"
 
 namespace wegolix {
 namespace {
@@ -101,9 +102,31 @@ class MainMenu : public ::testing::Test {
     return count;
   }
 
+  std::optional<IndexedImage> Shot(const std::string& name) const {
+    return ReadPalettePng((dir_ / "shots" / (name + ".png")).string());
+  }
+
   fs::path dir_;
   std::string log_;
 };
+
+TEST_F(MainMenu, ScreenMatchesItsPicture) {
+  EXPECT_EQ(Run("@shot menu E"), 0);
+  const auto shot = Shot("menu");
+  ASSERT_TRUE(shot);
+  const std::string golden = WEGOLIX_SOURCE_DIR "/tests/shell/golden/main_menu.png";
+  // WEGOLIX_UPDATE_GOLDEN=1 writes the picture anew; look at it before committing it.
+  if (std::getenv("WEGOLIX_UPDATE_GOLDEN") != nullptr) {
+    ASSERT_TRUE(WritePng(golden, *shot));
+  }
+  const auto expected = ReadPalettePng(golden);
+  ASSERT_TRUE(expected) << golden;
+  ASSERT_EQ(expected->pixels.size(), shot->pixels.size());
+  int differing = 0;
+  for (size_t i = 0; i < shot->pixels.size(); ++i)
+    differing += shot->pixels[i] != expected->pixels[i];
+  EXPECT_EQ(differing, 0) << "pixels differ from " << golden;
+}
 
 TEST_F(MainMenu, HotKeysStartTheirGamesInEitherCaseAndAsScanCodes) {
   struct Case {
@@ -133,6 +156,8 @@ TEST_F(MainMenu, HotKeysStartTheirGamesInEitherCaseAndAsScanCodes) {
     // Esc ends only the game; the menu waits again and E ends it.
     EXPECT_EQ(Summary(), c.codes + " " + c.game + " k69 exit0") << c.key;
     EXPECT_EQ(OrderedMode, c.ordered) << c.key;
+    // The game's screen, then the menu's anew.
+    EXPECT_EQ(GraphicsSwitchesAfterFirstKey(), 2) << c.key;
   }
 }
 
@@ -151,12 +176,37 @@ TEST_F(MainMenu, EndsOnEOrEscAsTheVeryFirstKey) {
   }
 }
 
+TEST_F(MainMenu, OtherKeysChangeNothing) {
+  // Digits, Enter, space, other letters, umlauts, and keys whose scan codes are no hot keys.
+  EXPECT_EQ(Run("@shot before 1 9 <Enter> <Space> a z A Z ä Ä ü ß <F1> <Up> <Tab> @shot after E"),
+            0);
+  EXPECT_EQ(Summary(),
+            "k49 k57 k13 k32 k97 k122 k65 k90 k132 k142 k129 k225 k0 k59 k0 k72 k9 k69 exit0");
+  EXPECT_EQ(GraphicsSwitchesAfterFirstKey(), 0);
+  const auto before = Shot("before");
+  const auto after = Shot("after");
+  ASSERT_TRUE(before && after);
+  EXPECT_TRUE(before->pixels == after->pixels);
+}
+
 TEST_F(MainMenu, KeysLeftOverByAGameAreReadByTheMenu) {
   // The quiz's end prompt takes only the 0 of Home; the menu reads its scan code, 71, as G and
   // starts the mixed quiz at once: first file order, then mixed.
   EXPECT_EQ(Run("R <Esc> <Home> <Esc> x E"), 0);
   EXPECT_EQ(Summary(), "k82 t800 k27 t1000 k0 k71 " + kMixedQuiz + " k69 exit0");
+  EXPECT_EQ(GraphicsSwitchesAfterFirstKey(), 4);
   EXPECT_FALSE(OrderedMode);
+}
+
+TEST_F(MainMenu, IsDrawnAnewAfterEveryGame) {
+  EXPECT_EQ(Run("@shot first M <Esc> x @shot again S <Esc> x @shot last E"), 0);
+  const auto first = Shot("first");
+  ASSERT_TRUE(first);
+  for (const char* name : {"again", "last"}) {
+    const auto shot = Shot(name);
+    ASSERT_TRUE(shot) << name;
+    EXPECT_TRUE(shot->pixels == first->pixels) << name;
+  }
 }
 
 }  // namespace
