@@ -134,7 +134,7 @@ TEST_F(Startup, HowTheMenuEnds) {
 TEST_F(Startup, ShotsAreTakenOnceEveryKeyBeforeThemHasBeenRead) {
   ScriptOptions options = Options("@shot menu G @shot quiz");
   WriteCatalogue();
-  options.shots_dir = dir_.string();
+  options.shots_dir = (dir_ / "shots").string();  // made when missing
   options.final_shot = (dir_ / "final.png").string();
   EXPECT_EQ(RunScript(options), 124);
   const std::string log = Read("log.jsonl");
@@ -144,8 +144,8 @@ TEST_F(Startup, ShotsAreTakenOnceEveryKeyBeforeThemHasBeenRead) {
   EXPECT_LT(menu, key);
   EXPECT_LT(key, quiz);
   EXPECT_NE(quiz, std::string::npos);
-  const auto menu_png = ReadPalettePng((dir_ / "menu.png").string());
-  const auto quiz_png = ReadPalettePng((dir_ / "quiz.png").string());
+  const auto menu_png = ReadPalettePng((dir_ / "shots" / "menu.png").string());
+  const auto quiz_png = ReadPalettePng((dir_ / "shots" / "quiz.png").string());
   const auto final_png = ReadPalettePng(options.final_shot);
   ASSERT_TRUE(menu_png && quiz_png && final_png);
   EXPECT_EQ(menu_png->width, 640);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "platform/display.h"
@@ -62,6 +63,14 @@ int RunScript(const ScriptOptions& options, std::string* error) {
     if (!log) return UsageError("cannot write the log " + options.log_path, error);
   }
 
+  if (!options.shots_dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.shots_dir, ec);
+    if (!std::filesystem::is_directory(options.shots_dir, ec)) {
+      return UsageError("cannot make the shots folder " + options.shots_dir, error);
+    }
+  }
+
   HeadlessSettings settings;
   settings.data_dir = options.dir;
   settings.script = std::move(parsed.items);
@@ -77,9 +86,10 @@ int RunScript(const ScriptOptions& options, std::string* error) {
 
   if (!options.text_path.empty()) {
     File text(std::fopen(options.text_path.c_str(), "wb"));
-    if (text) {
-      const std::string lines = TextScreenLines(TheDisplay());
-      std::fwrite(lines.data(), 1, lines.size(), text.get());
+    const std::string lines = TextScreenLines(TheDisplay());
+    if (!text || std::fwrite(lines.data(), 1, lines.size(), text.get()) != lines.size()) {
+      std::fprintf(stderr, "wegolix-script: cannot write the text screen to %s\n",
+                   options.text_path.c_str());
     }
   }
   return code;
