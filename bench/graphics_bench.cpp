@@ -1,5 +1,7 @@
 // Speed of the rasterizer against the plain memory operations it is built on: a full-screen bar
 // against memset, flood fills, an image block against memcpy, and the menu's drawing sequence.
+// Run from the release build: build/release/bench/wegolix_bench
+// --benchmark_filter='Bar|Fill|Image|Mem'.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
+#include "shell/shell.h"
 
 namespace wegolix {
 namespace {
@@ -30,6 +33,9 @@ void OpenGraphics() {
   static BenchBackend backend;
   SetBackend(&backend);
   ResetGraphics();
+  RegisterBGIdriver(BgiDriver::kEgaVga);
+  RegisterBGIfont(BgiFont::kSans);
+  RegisterBGIfont(BgiFont::kLitt);
   int16_t driver = 9, mode = 2;
   InitGraph(driver, mode, "");
 }
@@ -169,6 +175,16 @@ void BM_MenuShapes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MenuShapes);
+
+// The whole menu screen as the menu draws it, texts included.
+void BM_MenuScreen(benchmark::State& state) {
+  OpenGraphics();
+  for (auto _ : state) {
+    DrawMenuScreen();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MenuScreen);
 
 }  // namespace
 }  // namespace wegolix

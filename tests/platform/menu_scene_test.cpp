@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "graphics_fixture.h"
+#include "platform/cp437.h"
 #include "platform/png/png_image.h"
 
 namespace wegolix {
@@ -34,6 +35,44 @@ void DrawMenuShapes() {
   Line(489, 160, 489, 170);
   SetFillStyle(1, 12);
   FloodFill(152, 396, 12);
+}
+
+// The whole menu screen, texts included, in the order the menu draws it.
+void DrawMenuScene() {
+  SetGraphMode(2);
+  SetFillStyle(1, 6);
+  Bar(0, 0, 639, 479);
+  SetFillStyle(1, 10);
+  Bar(0, 0, 639, 82);
+  SetTextStyle(3, 0, 0);
+  SetColor(12);
+  OutTextXY(34, 10, "Wegolix ");
+  SetFillStyle(1, 7);
+  Bar(160, 170, 499, 410);
+  SetFillStyle(1, 14);
+  Bar(150, 160, 489, 400);
+  SetColor(12);
+  Line(150, 390, 479, 160);
+  Line(160, 400, 489, 170);
+  Line(150, 390, 150, 400);
+  Line(150, 400, 160, 400);
+  Line(479, 160, 489, 160);
+  Line(489, 160, 489, 170);
+  SetFillStyle(1, 12);
+  FloodFill(152, 396, 12);
+  SetTextStyle(0, 0, 2);
+  const char* items[] = {"Reihenfolge-Quiz", "Gemischt - Quiz", " Schild suchen", " Mini - Memory",
+                         "      ENDE"};
+  const char* hot_keys[] = {"R", "G", " S", " M", "      E"};
+  for (int i = 1; i <= 5; ++i) {
+    SetColor(1);
+    OutTextXY(190, 156 + 40 * i, items[i - 1]);
+    SetColor(13);
+    OutTextXY(190, 156 + 40 * i, hot_keys[i - 1]);
+  }
+  SetColor(15);
+  SetTextStyle(0, 0, 0);
+  OutTextXY(124, 440, Cp437("Drücke auf einen violett dargestellten Buchstaben"));
 }
 
 void ExpectScreenMatchesGolden(const std::string& name) {
@@ -71,6 +110,11 @@ using MenuSceneTest = GraphicsTest;
 TEST_F(MenuSceneTest, ShapesMatchTheGoldenPicture) {
   DrawMenuShapes();
   ExpectScreenMatchesGolden("menu_shapes.png");
+}
+
+TEST_F(MenuSceneTest, SceneMatchesTheGoldenPicture) {
+  DrawMenuScene();
+  ExpectScreenMatchesGolden("menu_scene.png");
 }
 
 // The band lies between the diagonal through (150, 390) and (479, 160) and the one through

@@ -67,6 +67,12 @@ TEST_F(ModeTest, FailedInitGraphLeavesTheModeClosedAndImageSizeEndsTheProgram) {
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 1);
   }
+  const std::string message = "BGI Error: Graphics not initialized (use InitGraph)";
+  std::string shown;
+  for (size_t i = 0; i < message.size(); ++i) shown += static_cast<char>(TheDisplay().cells[i].ch);
+  EXPECT_EQ(shown, message);
+  EXPECT_EQ(TheDisplay().cursor_row, 1) << "the message ends with a line end";
+  EXPECT_EQ(TheDisplay().cursor_column, 0);
 }
 
 TEST_F(ModeTest, UnregisteredStrokeFontFallsBackToTheBitmapFont) {
