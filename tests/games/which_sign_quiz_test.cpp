@@ -65,6 +65,9 @@ TEST_F(WhichSignQuizTest, ScoreFollowsTheKeyAfterTheVerdict) {
   const FixtureRun esc = Run("S " + wrong + " <Esc>");
   EXPECT_EQ(esc.Tones(), (std::vector<int>{1000, 400, 1000}));
   EXPECT_EQ(esc.Events("open").size(), 2u + 1);
+  // A two-code key after the verdict: its 0 is the key, its scan code 49 answers "1" next.
+  const FixtureRun two_codes = Run("S " + wrong + " #0 #49");
+  EXPECT_EQ(two_codes.Tones(), (std::vector<int>{1000, 400, 1000}));
 }
 
 TEST_F(WhichSignQuizTest, EscAndOtherKeysAtTheAnswer) {

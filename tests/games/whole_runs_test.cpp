@@ -29,5 +29,15 @@ TEST_F(WholeRunTest, EveryGameReturnsToAFreshMenu) {
   }
 }
 
+TEST_F(WholeRunTest, SignsWithoutTextShowEmptyLines) {
+  // Six pictures but texts for three signs only: signs 4 to 6 have no meaning to show.
+  UseCatalogue(6, 3);
+  EXPECT_EQ(SignAt(Run("R 1 x 1 x 1 x").screen, 80, 140), 4);
+  EXPECT_EQ(AnswerTexts, (std::array<std::string, 4>{}));
+  // The quiz goes on to its end and back to the menu.
+  EXPECT_EQ(Run("R 1 x 1 x 1 x 1 x 1 x 1 x x E").exit_code, 0);
+  EXPECT_EQ(Run("S 1 x 1 x 1 x 1 x 1 x 1 x x E").exit_code, 0);
+}
+
 }  // namespace
 }  // namespace wegolix
