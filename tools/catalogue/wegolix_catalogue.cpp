@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "catalogue_build.h"
+#include "catalogue_check.h"
+#include "catalogue_export.h"
+#include "contact_sheet.h"
+#include "platform/program_exit.h"
 
 namespace {
 
@@ -22,6 +26,9 @@ constexpr const char* kToolHelp =
     "\n"
     "Commands:\n"
     "  build SRC OUT      build OUT/textf2 and OUT/swschild.pic from SRC/signs.txt\n"
+    "  check DIR          report what the game would read wrongly in DIR's two files\n"
+    "  export DIR OUT     turn DIR's two files into OUT/signs.txt and OUT/pictures/NNN.png\n"
+    "  sheet DIR OUT.png  draw a contact sheet of every sign with its number and meaning\n"
     "\n"
     "`wegolix-catalogue COMMAND --help` describes a command.\n";
 
@@ -36,6 +43,35 @@ constexpr const char* kBuildHelp =
     "  --jobs N   render with N threads (default: one a core, at most 8)\n"
     "\n"
     "Exit code 0 when both files were written, 1 when the sources have faults, 2 on wrong usage.\n";
+
+constexpr const char* kCheckHelp =
+    "Usage: wegolix-catalogue check DIR\n"
+    "\n"
+    "Reads DIR/textf2 and DIR/swschild.pic as the game does and reports, with sign numbers:\n"
+    "texts without pictures and pictures without texts, lines ending in LF alone, a Ctrl-Z\n"
+    "before the end, lines the game cuts at 70 characters, a partial record, more than 113\n"
+    "signs, records whose header words are not 110 and 140, texts that run off their screen\n"
+    "(answers and statements in the small font, meanings in the memory game's strip), and\n"
+    "meanings used by more than one sign.\n"
+    "\n"
+    "Exit code 0 when nothing was found, 1 when something was, 2 when the files cannot be read.\n";
+
+constexpr const char* kExportHelp =
+    "Usage: wegolix-catalogue export DIR OUT\n"
+    "\n"
+    "Writes OUT/signs.txt and one indexed PNG a sign, OUT/pictures/NNN.png, from DIR/textf2 and\n"
+    "DIR/swschild.pic, read as the game reads them. Building OUT again gives the same two files\n"
+    "when they were well formed; what would not come back the same is reported.\n"
+    "\n"
+    "Exit code 0 when written, 1 when writing failed, 2 when the files cannot be read.\n";
+
+constexpr const char* kSheetHelp =
+    "Usage: wegolix-catalogue sheet DIR OUT.png\n"
+    "\n"
+    "Draws every sign of DIR/textf2 and DIR/swschild.pic with its number and meaning, in the\n"
+    "game's 8x8 font, eight a row, into the PNG OUT.png, for printing and review.\n"
+    "\n"
+    "Exit code 0 when written, 1 when writing failed, 2 when the files cannot be read.\n";
 
 int Usage(const char* help, const std::string& problem) {
   std::fprintf(stderr, "wegolix-catalogue: %s\n\n%s", problem.c_str(), help);
@@ -91,6 +127,86 @@ int RunBuild(const std::vector<std::string_view>& args) {
   return 0;
 }
 
+// The operands of a command that takes no options.
+bool Operands(const std::vector<std::string_view>& args, size_t count, const char* help,
+              std::vector<std::string>& operands, int& exit_code) {
+  for (auto a : args) {
+    if (a.starts_with("-") && a != "-") {
+      exit_code = Usage(help, "unknown option " + std::string(a));
+      return false;
+    }
+    operands.emplace_back(a);
+  }
+  if (operands.size() != count) {
+    exit_code = Usage(help, "wrong number of arguments");
+    return false;
+  }
+  return true;
+}
+
+int RunCheck(const std::vector<std::string_view>& args) {
+  if (WantsHelp(args)) {
+    std::fputs(kCheckHelp, stdout);
+    return 0;
+  }
+  std::vector<std::string> operands;
+  int code = 0;
+  if (!Operands(args, 1, kCheckHelp, operands, code)) return code;
+  const CheckResult result = CheckCatalogue(operands[0]);
+  for (const auto& finding : result.findings) std::printf("%s\n", finding.c_str());
+  if (!result.readable) return 2;
+  if (result.findings.empty()) {
+    std::printf("%s: %d signs, nothing found\n", operands[0].c_str(),
+                std::min(result.text_entries, result.records));
+    return 0;
+  }
+  std::printf("%s: %zu finding%s\n", operands[0].c_str(), result.findings.size(),
+              result.findings.size() == 1 ? "" : "s");
+  return 1;
+}
+
+int RunExport(const std::vector<std::string_view>& args) {
+  if (WantsHelp(args)) {
+    std::fputs(kExportHelp, stdout);
+    return 0;
+  }
+  std::vector<std::string> operands;
+  int code = 0;
+  if (!Operands(args, 2, kExportHelp, operands, code)) return code;
+  const ExportResult result = ExportCatalogue(operands[0], operands[1]);
+  for (const auto& warning : result.warnings)
+    std::fprintf(stderr, "warning: %s\n", warning.c_str());
+  for (const auto& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());
+  if (!result.readable) return 2;
+  if (!result.errors.empty()) return 1;
+  std::printf("%d signs exported to %s\n", result.signs, operands[1].c_str());
+  return 0;
+}
+
+int RunSheet(const std::vector<std::string_view>& args) {
+  if (WantsHelp(args)) {
+    std::fputs(kSheetHelp, stdout);
+    return 0;
+  }
+  std::vector<std::string> operands;
+  int code = 0;
+  if (!Operands(args, 2, kSheetHelp, operands, code)) return code;
+  const SheetResult result = SheetCatalogue(operands[0], operands[1]);
+  for (const auto& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());
+  if (!result.readable) return 2;
+  if (!result.errors.empty()) return 1;
+  std::printf("%d signs drawn to %s\n", result.signs, operands[1].c_str());
+  return 0;
+}
+
+int Run(std::string_view command, const std::vector<std::string_view>& args) {
+  if (command == "build") return RunBuild(args);
+  if (command == "check") return RunCheck(args);
+  if (command == "export") return RunExport(args);
+  if (command == "sheet") return RunSheet(args);
+  return Usage(kToolHelp, "unknown command " + std::string(command));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +218,12 @@ int main(int argc, char** argv) {
     std::fputs(kToolHelp, stdout);
     return 0;
   }
-  if (command == "build") return RunBuild(args);
-  return Usage(kToolHelp, "unknown command " + std::string(command));
+  try {
+    return Run(command, args);
+  } catch (const ProgramExit& exit) {
+    // The game's services end the program this way; here only a fault of the platform would.
+    std::fprintf(stderr, "wegolix-catalogue: the graphics services ended with code %d\n",
+                 exit.code);
+    return 1;
+  }
 }

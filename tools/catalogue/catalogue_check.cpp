@@ -1,0 +1,181 @@
+// The check command. The texts are read by the game's own parser; the faults that the parser
+// hides (cut lines, lone LFs, bytes behind a Ctrl-Z) come from a look at the raw lines.
+#include "catalogue_check.h"
+
+#include <map>
+#include <span>
+
+#include "catalogue/catalogue.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "sign_record.h"
+#include "tool_graphics.h"
+
+namespace wegolix {
+namespace {
+
+constexpr char kCr = 13;
+constexpr char kLf = 10;
+constexpr char kCtrlZ = 26;
+
+// Screen limits of the texts: the last column a text may reach.
+constexpr int kScreenRight = 639;
+constexpr int kMemoryStripRight = 624;
+
+// A line of the text file as the game splits it, before it is cut to 70 characters.
+struct RawLine {
+  size_t start = 0;
+  std::string text;
+};
+
+std::string Place(size_t line_index) {
+  return "sign " + std::to_string(line_index / 3 + 1) + " line " +
+         std::to_string(line_index % 3 + 1);
+}
+
+std::string Shown(const std::string& cp437) { return "\"" + Cp437ToUtf8(cp437, false) + "\""; }
+
+std::string Range(int first, int last) {
+  return first == last ? std::to_string(first)
+                       : std::to_string(first) + ".." + std::to_string(last);
+}
+
+void CheckTexts(const std::string& bytes, CheckResult& result) {
+  auto& findings = result.findings;
+  const size_t ctrl_z = bytes.find(kCtrlZ);
+  const size_t end = ctrl_z == std::string::npos ? bytes.size() : ctrl_z;
+
+  std::vector<RawLine> lines;
+  for (size_t pos = 0; pos < end;) {
+    RawLine line{pos, {}};
+    while (pos < end && bytes[pos] != kCr) line.text.push_back(bytes[pos++]);
+    lines.push_back(std::move(line));
+    if (pos < end) ++pos;
+    if (pos < end && bytes[pos] == kLf) ++pos;
+  }
+  result.text_entries = static_cast<int>((lines.size() + 2) / 3);
+
+  const bool no_cr = bytes.substr(0, end).find(kCr) == std::string::npos;
+  if (no_cr && bytes.substr(0, end).find(kLf) != std::string::npos) {
+    findings.push_back(
+        "textf2: lines end in LF alone; the game needs CR LF and reads the whole file as one "
+        "entry, its line 1 the first 70 characters of the file");
+  } else {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string& text = lines[i].text;
+      if (text.find(kLf) != std::string::npos) {
+        findings.push_back("textf2: " + Place(i) +
+                           " holds a line end of LF alone; the game reads it as part of the line");
+      }
+      if (text.size() > static_cast<size_t>(kSignLineLength)) {
+        findings.push_back("textf2: " + Place(i) + " has " + std::to_string(text.size()) +
+                           " characters; the game keeps " + std::to_string(kSignLineLength) + ": " +
+                           Shown(text.substr(0, kSignLineLength)));
+      }
+    }
+  }
+  if (ctrl_z != std::string::npos && ctrl_z + 1 < bytes.size()) {
+    findings.push_back("textf2: a Ctrl-Z at byte " + std::to_string(ctrl_z) +
+                       " ends the file for the game; the " +
+                       std::to_string(bytes.size() - ctrl_z - 1) + " bytes behind it are not read");
+  }
+  if (result.text_entries > kMaxSigns) {
+    findings.push_back("textf2: " + std::to_string(result.text_entries) +
+                       " entries; the game reads only " + std::to_string(kMaxSigns));
+  }
+}
+
+void CheckPictures(const std::string& bytes, CheckResult& result) {
+  result.records = static_cast<int>(bytes.size() / kSignRecordSize);
+  if (const size_t rest = bytes.size() % kSignRecordSize; rest != 0) {
+    result.findings.push_back("swschild.pic: " + std::to_string(rest) +
+                              " bytes behind the last whole record (" +
+                              std::to_string(result.records) + "), a partial record");
+  }
+  if (result.records > kMaxSigns) {
+    result.findings.push_back("swschild.pic: " + std::to_string(result.records) +
+                              " records; the game uses only " + std::to_string(kMaxSigns));
+  }
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  for (int n = 1; n <= result.records; ++n) {
+    const std::span<const uint8_t> record(data + static_cast<size_t>(n - 1) * kSignRecordSize,
+                                          kSignRecordSize);
+    const int w = RecordWord(record, 0), h = RecordWord(record, 1);
+    if (w != 110 || h != 140) {
+      result.findings.push_back("swschild.pic: record " + std::to_string(n) + " has header words " +
+                                std::to_string(w) + " and " + std::to_string(h) +
+                                ", not 110 and 140");
+    }
+  }
+}
+
+void CheckScreens(const std::vector<SignEntry>& entries, CheckResult& result) {
+  std::map<std::string, int> first_with_meaning;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const int sign = static_cast<int>(i) + 1;
+    const std::string name = "sign " + std::to_string(sign);
+    const auto& lines = entries[i].lines;
+    for (int k = 1; k <= 3; ++k) {
+      // The sign quiz shows every line as an answer "<n>  text" in LITT size 5 from x 20.
+      const int right = 20 + GameTextWidth(kSmallFont, 5, "<1>  " + lines[k]) - 1;
+      if (right > kScreenRight) {
+        result.findings.push_back("textf2: " + name + " line " + std::to_string(k) +
+                                  " runs off the sign quiz's screen as an answer (to x " +
+                                  std::to_string(right) + "): " + Shown(lines[k]));
+      }
+    }
+    // The which-sign quiz states line 1 in LITT size 5 from x 24.
+    const int statement_right = 24 + GameTextWidth(kSmallFont, 5, lines[1]) - 1;
+    if (statement_right > kScreenRight) {
+      result.findings.push_back("textf2: " + name +
+                                " line 1 runs off the which-sign quiz's screen (to x " +
+                                std::to_string(statement_right) + "): " + Shown(lines[1]));
+    }
+    // The memory game shows line 1 in font 0 from x 24 inside its bottom strip.
+    const int meaning_right = 24 + GameTextWidth(kDefaultFont, 0, lines[1]) - 1;
+    if (meaning_right > kMemoryStripRight) {
+      result.findings.push_back("textf2: " + name +
+                                " line 1 runs past the memory game's bottom strip (to x " +
+                                std::to_string(meaning_right) + ", the strip ends at x " +
+                                std::to_string(kMemoryStripRight) + "): " + Shown(lines[1]));
+    }
+    const auto [it, fresh] = first_with_meaning.emplace(lines[1], sign);
+    if (!fresh) {
+      result.findings.push_back("textf2: signs " + std::to_string(it->second) + " and " +
+                                std::to_string(sign) + " have the same meaning " + Shown(lines[1]) +
+                                "; the which-sign quiz needs distinct ones");
+    }
+  }
+}
+
+}  // namespace
+
+CheckResult CheckCatalogue(const std::filesystem::path& dir) {
+  CheckResult result;
+  const auto text = ReadWholeFile((dir / "textf2").string());
+  const auto pictures = ReadWholeFile((dir / "swschild.pic").string());
+  if (!text) result.findings.push_back((dir / "textf2").string() + ": cannot be read");
+  if (!pictures) result.findings.push_back((dir / "swschild.pic").string() + ": cannot be read");
+  if (!text || !pictures) {
+    result.readable = false;
+    return result;
+  }
+
+  CheckTexts(*text, result);
+  CheckPictures(*pictures, result);
+  const std::vector<SignEntry> entries = ParseSignTexts(*text);
+  CheckScreens(entries, result);
+
+  const int texts = std::min(result.text_entries, kMaxSigns);
+  const int records = std::min(result.records, kMaxSigns);
+  if (records > texts) {
+    result.findings.push_back("signs " + Range(texts + 1, records) +
+                              " have a picture but no text; the games show them with empty lines");
+  } else if (texts > records) {
+    result.findings.push_back("signs " + Range(records + 1, texts) +
+                              " have a text but no picture; the games never show them");
+  }
+  return result;
+}
+
+}  // namespace wegolix

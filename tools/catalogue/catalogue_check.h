@@ -1,0 +1,23 @@
+// Checking a pair of data files for what the game would read wrongly or draw off its screen.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace wegolix {
+
+struct CheckResult {
+  bool readable = true;               // false: a file of the pair cannot be read
+  std::vector<std::string> findings;  // each one line, naming the signs concerned
+  int text_entries = 0;               // as the game counts them (more than 113 included)
+  int records = 0;                    // whole records of the picture file
+};
+
+// Reads DIR/textf2 and DIR/swschild.pic with the game's own rules and reports: texts without
+// pictures and pictures without texts, lines ending in LF alone, a Ctrl-Z before the end, lines
+// the game cuts at 70, a partial record, more than 113 signs, records whose header words are not
+// 110 and 140, texts that run off their screen, and meanings used by more than one sign.
+CheckResult CheckCatalogue(const std::filesystem::path& dir);
+
+}  // namespace wegolix

@@ -1,0 +1,105 @@
+// The export command: the game's parser reads the texts, the game's PutImage draws the pictures,
+// and both are written in the source format.
+#include "catalogue_export.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "catalogue/catalogue.h"
+#include "palette_mapping.h"
+#include "platform/cp437.h"
+#include "sign_record.h"
+#include "tool_graphics.h"
+
+namespace wegolix {
+namespace {
+
+const char* const kKeys[4] = {"", "meaning", "wrong", "wrong"};
+
+std::string PictureName(int sign) {
+  char name[32];
+  std::snprintf(name, sizeof name, "pictures/%03d.png", sign);
+  return name;
+}
+
+}  // namespace
+
+ExportResult ExportCatalogue(const std::filesystem::path& dir, const std::filesystem::path& out) {
+  ExportResult result;
+  const auto text = ReadWholeFile((dir / "textf2").string());
+  const auto pictures = ReadWholeFile((dir / "swschild.pic").string());
+  if (!text) result.errors.push_back((dir / "textf2").string() + ": cannot be read");
+  if (!pictures) result.errors.push_back((dir / "swschild.pic").string() + ": cannot be read");
+  if (!text || !pictures) {
+    result.readable = false;
+    return result;
+  }
+
+  const std::vector<SignEntry> entries = ParseSignTexts(*text);
+  const int records = std::min(static_cast<int>(pictures->size() / kSignRecordSize), kMaxSigns);
+  const int signs = std::max(static_cast<int>(entries.size()), records);
+
+  std::error_code ec;
+  std::filesystem::create_directories(out / "pictures", ec);
+  if (ec) {
+    result.errors.push_back((out / "pictures").string() + ": cannot make the folder");
+    return result;
+  }
+
+  std::string list = "# Exported by wegolix-catalogue from " + dir.string() + ".\n";
+  const auto* data = reinterpret_cast<const uint8_t*>(pictures->data());
+  for (int n = 1; n <= signs; ++n) {
+    const std::string sign = "sign " + std::to_string(n);
+    IndexedImage image{kSignWidth, kSignHeight,
+                       std::vector<uint8_t>(static_cast<size_t>(kSignWidth) * kSignHeight, 0)};
+    if (n <= records) {
+      const std::span<const uint8_t> record(data + static_cast<size_t>(n - 1) * kSignRecordSize,
+                                            kSignRecordSize);
+      if (RecordWord(record, 0) != 110 || RecordWord(record, 1) != 140) {
+        result.warnings.push_back(sign + ": the record's header words are not 110 and 140; " +
+                                  "exported as the game draws it");
+      }
+      image = DrawnSignPicture(record);
+    } else {
+      result.warnings.push_back(sign + ": no picture in the file; exported as a black one");
+    }
+    if (!WritePng((out / PictureName(n)).string(), image)) {
+      result.errors.push_back((out / PictureName(n)).string() + ": cannot be written");
+      return result;
+    }
+
+    if (n > static_cast<int>(entries.size())) {
+      result.warnings.push_back(sign + ": no text in the file; exported with empty lines");
+    }
+    list += "\npicture: " + PictureName(n) + "\n";
+    for (int k = 1; k <= 3; ++k) {
+      const std::string line =
+          n <= static_cast<int>(entries.size()) ? entries[n - 1].lines[k] : std::string();
+      for (char c : line) {
+        const auto code = static_cast<uint8_t>(c);
+        if (code < 32 || code == 127) {
+          result.warnings.push_back(sign + " line " + std::to_string(k) +
+                                    " holds control characters; a rebuild refuses them");
+          break;
+        }
+      }
+      if (!line.empty() && (line.front() == ' ' || line.back() == ' ')) {
+        result.warnings.push_back(sign + " line " + std::to_string(k) +
+                                  " begins or ends with blanks, which the source format trims");
+      }
+      list += std::string(kKeys[k]) + (line.empty() ? ":" : ": " + Cp437ToUtf8(line, false)) + "\n";
+    }
+  }
+
+  std::ofstream file(out / "signs.txt", std::ios::binary | std::ios::trunc);
+  file << list;
+  file.close();
+  if (!file) {
+    result.errors.push_back((out / "signs.txt").string() + ": cannot be written");
+    return result;
+  }
+  result.signs = signs;
+  return result;
+}
+
+}  // namespace wegolix

@@ -1,0 +1,21 @@
+// Turning a pair of data files back into an editable source: signs.txt and one indexed PNG a sign.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace wegolix {
+
+struct ExportResult {
+  bool readable = true;               // false: a file of the pair cannot be read
+  std::vector<std::string> errors;    // nothing usable was written
+  std::vector<std::string> warnings;  // written, but a rebuild will differ or be refused
+  int signs = 0;
+};
+
+// Writes OUT/signs.txt and OUT/pictures/NNN.png for every sign of DIR's files, read as the game
+// reads them, so that building OUT gives the same files again when the pair is well formed.
+ExportResult ExportCatalogue(const std::filesystem::path& dir, const std::filesystem::path& out);
+
+}  // namespace wegolix

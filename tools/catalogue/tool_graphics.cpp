@@ -1,0 +1,62 @@
+// Opening the game's graphics for the tool, and reading files whole.
+#include "tool_graphics.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "palette_mapping.h"
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless_backend.h"
+
+namespace wegolix {
+
+void OpenToolGraphics() {
+  static bool open = false;
+  if (open) return;
+  static HeadlessBackend backend{HeadlessSettings{}};
+  SetBackend(&backend);
+  ResetPlatform();
+  RegisterBGIdriver(BgiDriver::kEgaVga);
+  RegisterBGIfont(BgiFont::kSans);
+  RegisterBGIfont(BgiFont::kLitt);
+  int16_t driver = 9, mode = 2;
+  InitGraph(driver, mode, "");
+  open = true;
+}
+
+int GameTextWidth(int font, int size, std::string_view cp437) {
+  OpenToolGraphics();
+  SetTextStyle(font, 0, size);
+  return TextWidth(cp437);
+}
+
+IndexedImage DrawnSignPicture(std::span<const uint8_t> record) {
+  OpenToolGraphics();
+  // A record with other header words draws another size: start from a black field either way.
+  SetGraphMode(2);
+  PutImage(0, 0, record, 0);
+  IndexedImage image{kSignWidth, kSignHeight,
+                     std::vector<uint8_t>(static_cast<size_t>(kSignWidth) * kSignHeight)};
+  const Display& display = TheDisplay();
+  for (int y = 0; y < kSignHeight; ++y) {
+    for (int x = 0; x < kSignWidth; ++x) {
+      image.pixels[static_cast<size_t>(y) * kSignWidth + x] = display.pixels[y * kScreenWidth + x];
+    }
+  }
+  return image;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace wegolix

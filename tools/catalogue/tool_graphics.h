@@ -1,0 +1,27 @@
+// The game's own graphics services, opened for the tool on a backend without a window, so that
+// text widths and image blocks come out exactly as the game has them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/png/png_image.h"
+
+namespace wegolix {
+
+// Opens the 640×480 mode with both stroke fonts registered; once per process.
+void OpenToolGraphics();
+
+// The width of a CP437 text in font `font`, size `size`, by the game's TextWidth.
+int GameTextWidth(int font, int size, std::string_view cp437);
+
+// The 111×141 pixels that the game's PutImage draws for a picture record.
+IndexedImage DrawnSignPicture(std::span<const uint8_t> record);
+
+// The whole bytes of a file; nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+}  // namespace wegolix
