@@ -56,7 +56,7 @@ TEST(Keyboard, KeysHeldByAWaitArriveWhenTheDelayReachesThem) {
 
 TEST(Keyboard, AHundredThousandKeysTypedAheadAreAllReadInOrder) {
   std::string script;
-  for (int i = 0; i < 100000; ++i) script += "#" + std::to_string(i % 256) + " ";
+  for (int i = 0; i < 100000; ++i) script.append("#").append(std::to_string(i % 256)).append(" ");
   HeadlessConsole console(script);
   for (int i = 0; i < 100000; ++i) ASSERT_EQ(ReadKey(), i % 256) << "key " << i;
 }
