@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "games/games.h"
 #include "platform/headless/script_runner.h"
 #include "platform/png/png_image.h"
 
@@ -63,7 +64,14 @@ class Startup : public ::testing::Test {
 TEST_F(Startup, JustTooLittleMemoryIsReportedBeforeAnythingElse) {
   ScriptOptions options = Options();
   options.heap = 159999;
+  SignCount = 5;  // as an earlier run in this process may have left them
+  SignOrder[1] = 77;
+  OrderedMode = true;
   EXPECT_EQ(RunScript(options), 0);
+  // The shared state was set up before the check.
+  EXPECT_EQ(SignCount, 120);
+  for (int i = 1; i <= kSignOrderSlots; ++i) ASSERT_EQ(SignOrder[i], i);
+  EXPECT_FALSE(OrderedMode);
   // No mode switch, no data file, nothing cleared: only the message, the bell and a line end.
   EXPECT_EQ(Read("log.jsonl"),
             "{\"t\":0,\"ev\":\"text\",\"s\":\"Nicht genug Speicherplatz vorhanden !\"}\n"
