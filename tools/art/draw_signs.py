@@ -88,7 +88,7 @@ def Danger():
         "kinder": DangerSign(pg.Children()),
         "radverkehr": DangerSign(pg.Cyclist(), scale=0.9, dy=-4),
         "viehtrieb": DangerSign(pg.Cow(), 0.9, 1.0, 2.0),
-        "wildwechsel": DangerSign(pg.Deer(), 0.88, 4.0, 4.0),
+        "wildwechsel": DangerSign(pg.Deer(), 0.92, 3.0, 3.5),
         "reiter": DangerSign(pg.Rider(), 0.85, 2.0, 3.0),
         "amphibienwanderung": DangerSign(pg.Frog()),
         "flugbetrieb": DangerSign(pg.Aeroplane(), 0.82),

@@ -202,8 +202,8 @@ def CarRear(x=0.0, y=0.0, s=1.0, outline=False):
     out = ""
     if outline:
         d = "M " + " L ".join(f"{px:.2f} {py:.2f}" for px, py in pts) + " Z"
-        out += Stroke(d, 4 * s, WHITE)
-        out += Rect(x - 11.8 * s, y + 2 * s, 23.6 * s, 7 * s, WHITE)
+        out += Stroke(d, 3 * s, WHITE)
+        out += Rect(x - 11.5 * s, y + 2 * s, 23 * s, 6.8 * s, WHITE)
     out += Poly(pts)
     out += Rect(x - 10.5 * s, y + 2 * s, 4.5 * s, 6 * s) + Rect(x + 6 * s, y + 2 * s, 4.5 * s, 6 * s)
     out += Poly([(x - 5.2 * s, y - 11.8 * s), (x + 5.2 * s, y - 11.8 * s), (x + 6.6 * s, y - 7 * s),
@@ -313,9 +313,10 @@ def Roadworks():
 
 
 def Queue():
+    # Three cars in a row seen from behind, the nearest one lowest and largest.
     return (
-        CarRear(0, -15.5, 0.62) + CarRear(0, -3.5, 0.8, outline=True)
-        + CarRear(0, 8, 1.0, outline=True)
+        CarRear(0, -16, 0.66) + CarRear(0, -4.5, 0.83, outline=True)
+        + CarRear(0, 8.5, 1.0, outline=True)
     )
 
 
@@ -361,8 +362,8 @@ def Cow():
         Fill("M -11 -5 C -4 -7 6 -7 13 -5.5 C 16 -4.5 16.5 0 15.5 4 C 14 7 10 7.5 6 7 "
              "L -6 7 C -10 7 -12.5 5 -12.5 1 Z")
         + Fill("M -10 -5 L -15.5 -7.5 L -21 -5 L -22 1.5 L -19 2.5 L -12 1 Z")
-        + Stroke("M -17 -7 L -18.5 -11", 2)
-        + Stroke("M -14.5 -6.5 L -13 -10.5", 2)
+        + Stroke("M -17.5 -7 C -19.5 -8 -20 -10 -18.5 -12", 2)
+        + Stroke("M -14 -7 C -12 -8 -11.5 -10 -13 -12", 2)
         + Stroke("M -9 5 L -10 15.5", 3)
         + Stroke("M -4.5 5 L -4 15.5", 3)
         + Stroke("M 8 5 L 7 15.5", 3)
@@ -372,16 +373,16 @@ def Cow():
 
 
 def Deer():
-    # Leaping to the left: the fore legs folded, the hind legs stretched back.
+    # Leaping to the left: the fore legs reach forward, the hind legs push off behind.
     return (
         Fill("M -9 -6 C -3 -9 8 -7 13 -3 C 16 -1 16 3 13 4 C 8 5 0 3 -6 2 C -10 1 -12 -3 -9 -6 Z")
-        + Stroke("M -7 -4 L -13 -13", 5)
-        + Fill("M -11 -16 L -16 -17.5 L -21 -13.5 L -19.5 -11.5 L -13 -10.5 Z")
-        + Stroke("M -13.5 -16 L -12 -21 L -8.5 -23 M -12.3 -19.5 L -15.5 -22", 1.8)
-        + Stroke("M -7 0 L -13 3 L -10 8", 2.8)
-        + Stroke("M -4 1 L -10 6 L -7 10", 2.8)
-        + Stroke("M 11 2 L 17 8 L 24 12", 2.8)
-        + Stroke("M 9 2 L 14 9 L 21 15", 2.8)
+        + Stroke("M -7 -4 L -12 -11", 5)
+        + Poly([(-9.5, -13), (-12, -15.5), (-18, -11.5), (-17, -9.5), (-11, -9.5)])
+        + Stroke("M -11.5 -15 L -10 -20 L -7 -22 M -10.5 -18.5 L -13.5 -21", 1.8)
+        + Stroke("M -7 0 L -13.5 3 L -19 3.5", 3)
+        + Stroke("M -4.5 1.5 L -10 7 L -15.5 9", 3)
+        + Stroke("M 11 2 L 16 8 L 22.5 11", 3)
+        + Stroke("M 8 3 L 12 10 L 17.5 14.5", 3)
         + Stroke("M 14 -3 L 17 -5", 2.4)
     )
 
