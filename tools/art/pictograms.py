@@ -206,8 +206,8 @@ def CarRear(x=0.0, y=0.0, s=1.0, outline=False):
         out += Rect(x - 11.5 * s, y + 2 * s, 23 * s, 6.8 * s, WHITE)
     out += Poly(pts)
     out += Rect(x - 10.5 * s, y + 2 * s, 4.5 * s, 6 * s) + Rect(x + 6 * s, y + 2 * s, 4.5 * s, 6 * s)
-    out += Poly([(x - 5.2 * s, y - 11.8 * s), (x + 5.2 * s, y - 11.8 * s), (x + 6.6 * s, y - 7 * s),
-                 (x - 6.6 * s, y - 7 * s)], WHITE)
+    out += Poly([(x - 4.6 * s, y - 11.2 * s), (x + 4.6 * s, y - 11.2 * s), (x + 5.8 * s, y - 7.5 * s),
+                 (x - 5.8 * s, y - 7.5 * s)], WHITE)
     return out
 
 
@@ -231,9 +231,9 @@ def CarSide(x=0.0, y=0.0, s=1.0):
 def Skidding():
     from signs_common import Group
 
-    car = Group(0, -10, CarRear(0, 0, 0.95), 1.0)
-    car = f'<g transform="rotate(-12 0 -10)">\n{car}</g>\n'
-    tracks = Stroke("M -8 0 C -18 5 4 9 -8 16.5", 2.6) + Stroke("M 8 -3 C -3 3 20 8 8 16.5", 2.6)
+    car = Group(0, -9, CarRear(0, 0, 1.1), 1.0)
+    car = f'<g transform="rotate(-10 0 -9)">\n{car}</g>\n'
+    tracks = Stroke("M -8 1 C -18 6 4 10 -8 16.5", 2.6) + Stroke("M 9 -2 C -2 4 21 9 9 16.5", 2.6)
     return car + tracks
 
 
