@@ -231,8 +231,8 @@ def CarSide(x=0.0, y=0.0, s=1.0):
 def Skidding():
     from signs_common import Group
 
-    car = Group(0, -9, CarRear(0, 0, 1.1), 1.0)
-    car = f'<g transform="rotate(-10 0 -9)">\n{car}</g>\n'
+    car = Group(0.5, -8, CarRear(0, 0, 1.1), 1.0)
+    car = f'<g transform="rotate(-10 0.5 -8)">\n{car}</g>\n'
     tracks = Stroke("M -8 1 C -18 6 4 10 -8 16.5", 2.6) + Stroke("M 9 -2 C -2 4 21 9 9 16.5", 2.6)
     return car + tracks
 
