@@ -1,6 +1,6 @@
 # Previews a built picture file as one PNG of all its records at game size,
 # in the game's palette, until the catalogue tool draws contact sheets itself.
-# Usage: python3 tools/art/art2_preview.py swschild.pic out.png [first last] [scale]
+# Usage: python3 tools/art/art2_preview.py swschild.pic out.png [first last [scale [columns]]]
 import struct
 import sys
 import zlib
@@ -42,7 +42,7 @@ def main():
     first = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     last = int(sys.argv[4]) if len(sys.argv) > 4 else n
     scale = int(sys.argv[5]) if len(sys.argv) > 5 else 1
-    cols = 10
+    cols = int(sys.argv[6]) if len(sys.argv) > 6 else 10
     picks = list(range(first, last + 1))
     rows_n = (len(picks) + cols - 1) // cols
     sheet = [[7] * ((W + 4) * cols) for _ in range((H + 4) * rows_n)]

@@ -7,6 +7,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art2_kit import *  # noqa: E402,F401,F403
 from art2_pictos import *  # noqa: E402,F401,F403
+import pictograms  # noqa: E402  (the danger signs' walker, shared for one look)
 
 SIGNS = {}
 
@@ -63,7 +64,7 @@ def _():
 
 @sign(P, "verbot-fussgaenger")
 def _():
-    return svg(prohibition_ring() + pedestrian(CX, 56, 58, BLACK, WHITE))
+    return svg(prohibition_ring() + group(pictograms.Pedestrian(), CX, 62.5, 1.4))
 
 
 @sign(P, "verbot-kraftfahrzeuge-ueber-3-5-t")
@@ -84,7 +85,7 @@ def _():
 @sign(P, "verbot-ueber-2-m-breite")
 def _():
     return svg(prohibition_ring() + number("2m", CX, CY, 30, BLACK, s=5.5, w=17, gap=2)
-               + inward_triangles(CX, CY, 54, 13))
+               + inward_triangles(CX, CY, 50, 11))
 
 
 @sign(P, "verbot-ueber-3-8-m-hoehe")
@@ -212,8 +213,10 @@ M = "mandatory"
 
 def turn(right=True):
     sx = 1 if right else -1
-    pts_ = [(CX - sx * 8, 92)] + [(CX - sx * 8 + sx * (x - CX + 8), y) for x, y in
-                                 [(CX - 8, 54)] + arc(CX + 8, 54, 16, 16, 180, 270, 10)[1:] + [(CX + 34, 38)]]
+    x0 = CX - sx * 11
+    pts_ = [(x0 + sx * dx, y) for dx, y in
+            [(0, 92), (0, 56)] + [(16 + 16 * math.cos(math.radians(a)), 56 + 16 * math.sin(math.radians(a)))
+                                 for a in range(180, 271, 10)][1:] + [(39, 40)]]
     return arrow(pts_, WHITE, 12, 28, 18)
 
 
@@ -252,10 +255,18 @@ def _():
 @sign(M, "kreisverkehr")
 def _():
     body = mandatory_disc()
+    r = 26
     for k in range(3):
-        a0 = 100 + k * 120
-        # The traffic goes round anticlockwise: each arrow runs to a smaller angle.
-        body += arrow(arc(CX, CY, 27, 27, a0, a0 - 88, 12), WHITE, 9, 23, 15)
+        a0 = 95 + k * 120
+        # The traffic goes round anticlockwise: each arrow runs to a smaller angle,
+        # its head along the circle's tangent where the shaft ends.
+        a1 = a0 - 62
+        body += lines([arc(CX, CY, r, r, a0, a1, 10)], WHITE, 9, cap="butt")
+        t = math.radians(a1)
+        bx, by = CX + r * math.cos(t), CY + r * math.sin(t)
+        ux, uy = math.sin(t), -math.cos(t)
+        tip = (bx + ux * 15, by + uy * 15)
+        body += poly([tip, (bx - uy * 11.5, by + ux * 11.5), (bx + uy * 11.5, by - ux * 11.5)], WHITE)
     return svg(body)
 
 
@@ -303,14 +314,14 @@ def _():
 
 @sign(M, "schneeketten")
 def _():
-    body = mandatory_disc() + ring(25, 13, WHITE)
+    # A tyre seen from the front, its tread crossed by the chain's links.
+    body = mandatory_disc() + rect(39.5, 21, 32, 68, WHITE, 11)
     links_ = []
-    for k in range(12):
-        a = math.radians(k * 30 + 15)
-        b = math.radians(k * 30 + 30)
-        links_.append([(CX + 18.5 * math.cos(a), CY + 18.5 * math.sin(a)), (CX + 31.5 * math.cos(b), CY + 31.5 * math.sin(b))])
-    body += lines(links_, BLUE, 2.4, cap="butt")
-    body += circle(9, WHITE)
+    for k in range(5):
+        y = 24 + k * 12.4
+        links_ += [[(42, y), (69, y + 12.4)], [(69, y), (42, y + 12.4)]]
+    body += lines(links_, BLUE, 2.6, cap="butt")
+    body += lines([[(39.5, 40), (39.5, 70)], [(71.5, 40), (71.5, 70)]], BLUE, 2, cap="butt")
     return svg(body)
 
 
@@ -393,7 +404,7 @@ def town_sign(name, ende=False):
     body = rect(x, y, w, h, YELLOW, 3) + rect_rim(x + 3, y + 3, w - 6, h - 6, BLACK, 3, 2)
     if not ende:
         body += fit_text(name, CX, y + 17, 17, BLACK, 2.8, 88, spacing=0.6)
-        body += fit_text("Landkreis", CX, y + 43, 8, BLACK, 1.8, 80, spacing=0.5)
+        body += fit_text("Kreis Beispiel", CX, y + 43, 8, BLACK, 1.8, 84, spacing=0.5)
     else:
         body += fit_text("Beispielheim", CX, y + 10, 11, BLACK, 2.2, 84, spacing=0.5)
         body += rect(x + 5, y + 27, w - 10, 2, BLACK)
@@ -448,14 +459,12 @@ def _():
 @sign(G, "fussgaengerueberweg")
 def _():
     body = poly([(CX, 14), (CX + 43, 95), (CX - 43, 95)], WHITE)
-    for k in range(5):
-        body += poly([(27 + k * 12, 89), (35 + k * 12, 89), (33 + k * 12, 94), (25 + k * 12, 94)], BLACK)
-    body += pedestrian(CX + 2, 62, 44, BLACK, WHITE)
+    body += group(pictograms.ZebraCrossing(), CX, 68, 1.2)
     return blue_square(body)
 
 
 def play_street():
-    body = house(10, 22, 24, 52, WHITE) + rect(17, 52, 8, 10, BLUE)
+    body = house(9, 30, 28, 44, WHITE) + rect(18, 56, 9, 10, BLUE)
     body += group(walker(WHITE), 38, 29, 0.78) + group(walker(WHITE), 62, 48, 0.46)
     body += circle(4, WHITE, 78, 71) + car(93, 67, 22, WHITE, BLUE)
     body += rect(8, 76, 95, 3, WHITE)
