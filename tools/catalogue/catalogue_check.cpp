@@ -33,7 +33,12 @@ std::string Place(size_t line_index) {
          std::to_string(line_index % 3 + 1);
 }
 
-std::string Shown(const std::string& cp437) { return "\"" + Cp437ToUtf8(cp437, false) + "\""; }
+std::string Shown(const std::string& cp437) {
+  std::string shown(1, '"');
+  shown += Cp437ToUtf8(cp437, false);
+  shown += '"';
+  return shown;
+}
 
 std::string Range(int first, int last) {
   return first == last ? std::to_string(first)
