@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "graphics_fixture.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -16,53 +16,8 @@
 namespace wegolix {
 namespace {
 
-// A backend that can show graphics and does nothing else.
-class QuietBackend : public Backend {
- public:
-  bool OpenGraphics() override { return true; }
-  void Present(const Display&) override {}
-  void WaitForInput(bool) override {}
-  void Delay(uint32_t) override {}
-  void ToneOn(int) override {}
-  void ToneOff() override {}
-  uint64_t Milliseconds() override { return 0; }
-  TimeOfDay Clock() override { return {}; }
-  uint32_t LargestFreeBlock() override { return 1 << 20; }
-};
-
-class TextTest : public ::testing::Test {
+class TextTest : public GraphicsTest {
  protected:
-  void SetUp() override {
-    SetBackend(&backend_);
-    ResetPlatform();
-    RegisterBGIdriver(BgiDriver::kEgaVga);
-    RegisterBGIfont(BgiFont::kSans);
-    RegisterBGIfont(BgiFont::kLitt);
-    int16_t driver = 9, mode = 2;
-    InitGraph(driver, mode, "");
-  }
-
-  static uint8_t Pixel(int x, int y) { return TheDisplay().pixels[y * kScreenWidth + x]; }
-
-  // The bounding box of the pixels of colour `color`; empty when there are none.
-  struct Box {
-    int left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
-    bool empty() const { return right < left; }
-  };
-  static Box PixelsOf(uint8_t color) {
-    Box box;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        if (Pixel(x, y) != color) continue;
-        box.left = std::min(box.left, x);
-        box.right = std::max(box.right, x);
-        box.top = std::min(box.top, y);
-        box.bottom = std::max(box.bottom, y);
-      }
-    }
-    return box;
-  }
-
   static void Draw(int font, int size, int color, int x, int y, std::string_view utf8) {
     SetTextStyle(font, 0, size);
     SetColor(color);
@@ -72,8 +27,6 @@ class TextTest : public ::testing::Test {
   static std::vector<uint8_t> Screen() {
     return {TheDisplay().pixels.begin(), TheDisplay().pixels.end()};
   }
-
-  QuietBackend backend_;
 };
 
 const std::string kPrompt = "Drücke auf einen violett dargestellten Buchstaben";
@@ -84,11 +37,11 @@ TEST_F(TextTest, MenuPromptSpansItsFortyNineCells) {
   EXPECT_EQ(TextWidth(Cp437(kPrompt)), 392);
   EXPECT_EQ(TextHeight(Cp437(kPrompt)), 8);
   Draw(kDefaultFont, 0, 15, 124, 440, kPrompt);
-  const Box box = PixelsOf(15);
-  EXPECT_GE(box.left, 124);
-  EXPECT_LE(box.right, 515);
-  EXPECT_GE(box.top, 440);
-  EXPECT_LE(box.bottom, 447);
+  const Rect box = Bounds(15);
+  EXPECT_GE(box.x1, 124);
+  EXPECT_LE(box.x2, 515);
+  EXPECT_GE(box.y1, 440);
+  EXPECT_LE(box.y2, 447);
 }
 
 TEST_F(TextTest, BitmapSizeZeroIsSizeOneAndSizeTwoDoubles) {
@@ -127,9 +80,9 @@ TEST_F(TextTest, StrokeBaselines) {
   for (const Case& c : cases) {
     SetGraphMode(2);
     Draw(c.font, c.size, 15, 100, 200, "H");
-    const Box box = PixelsOf(15);
-    EXPECT_EQ(box.bottom, 200 + c.baseline) << "font " << c.font << " size " << c.size;
-    EXPECT_GE(box.top, 200) << "font " << c.font << " size " << c.size;
+    const Rect box = Bounds(15);
+    EXPECT_EQ(box.y2, 200 + c.baseline) << "font " << c.font << " size " << c.size;
+    EXPECT_GE(box.y1, 200) << "font " << c.font << " size " << c.size;
     SetTextStyle(c.font, 0, c.size);
     EXPECT_EQ(TextHeight("H"), c.baseline);
   }
@@ -163,9 +116,9 @@ TEST_F(TextTest, ScreenTextsFitTheirPlaces) {
     EXPECT_LT(c.x + TextWidth(Cp437(c.text)) - 1, c.end) << c.text;
     SetGraphMode(2);
     Draw(c.font, c.size, 15, c.x, 300, c.text);
-    const Box box = PixelsOf(15);
-    EXPECT_GE(box.left, c.x) << c.text;
-    EXPECT_LT(box.right, c.end) << c.text;
+    const Rect box = Bounds(15);
+    EXPECT_GE(box.x1, c.x) << c.text;
+    EXPECT_LT(box.x2, c.end) << c.text;
   }
 }
 
@@ -194,10 +147,10 @@ TEST_F(TextTest, EverySignTextFitsItsLine) {
 TEST_F(TextTest, TitleSitsInTheHeaderBand) {
   SetGraphMode(2);
   Draw(kSansSerifFont, 0, 12, 34, 10, "Wegolix ");
-  const Box box = PixelsOf(12);
-  EXPECT_FALSE(box.empty());
-  EXPECT_GE(box.top, 10);
-  EXPECT_LE(box.bottom, 82);
+  const Rect box = Bounds(12);
+  EXPECT_FALSE(box.Empty());
+  EXPECT_GE(box.y1, 10);
+  EXPECT_LE(box.y2, 82);
 }
 
 // Texts are erased by drawing them again in the background colour, so a text must cover the
@@ -231,7 +184,7 @@ TEST_F(TextTest, EmptyTextDrawsNothing) {
     SetGraphMode(2);
     SetTextStyle(font, 0, 4);
     OutTextXY(100, 100, "");
-    EXPECT_TRUE(PixelsOf(15).empty());
+    EXPECT_TRUE(Bounds(15).Empty());
     EXPECT_EQ(TextWidth(""), 0);
   }
 }
@@ -257,7 +210,7 @@ TEST_F(TextTest, EveryCodeIsSafeInEveryFont) {
     SetGraphMode(2);
     SetTextStyle(font, 0, 4);
     OutTextXY(100, 100, "\x7F\xB1\xDB");
-    EXPECT_TRUE(PixelsOf(15).empty());
+    EXPECT_TRUE(Bounds(15).Empty());
     EXPECT_EQ(TextWidth("\x7F"), TextWidth(" "));
   }
 }

@@ -1,5 +1,6 @@
 // Converts a Hershey font (.jhf) into the stroke fonts LITT and SANS of the game, as C++ source:
-// the printable ASCII glyphs, plus German and other accented letters composed from them and ß.
+// the printable ASCII glyphs, German and other accented letters composed from them, ß and a
+// short hyphen.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -149,6 +150,16 @@ Glyph SharpS() {
   return glyph;
 }
 
+// The Hershey hyphen is as long as a dash; German texts hyphenate words, so a short one.
+Glyph Hyphen() {
+  Glyph glyph;
+  glyph.present = true;
+  glyph.left = -7;
+  glyph.right = 7;
+  glyph.strokes.push_back({{-4, 0}, {4, 0}});
+  return glyph;
+}
+
 struct FontSpec {
   const char* name;
   int units_above;
@@ -201,6 +212,7 @@ std::vector<Glyph> Cp437Glyphs(const std::vector<Glyph>& hershey) {
     cp437[composite.code] =
         WithAccent(composite.base == 'i' ? Dotless(base) : base, composite.accent, capital);
   }
+  cp437['-'] = Hyphen();
   cp437[0xE1] = SharpS();
   return cp437;
 }
