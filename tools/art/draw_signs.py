@@ -5,6 +5,8 @@
 import os
 import sys
 
+# The kit is imported from beside this script; leave no bytecode cache in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pictograms as pg  # noqa: E402
