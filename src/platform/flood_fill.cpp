@@ -21,6 +21,9 @@ struct FillWork {
   // already. A pattern paints colour 0 between its bits, or may paint the border colour itself,
   // so the screen alone cannot tell what is done; this map can, and every pixel is painted once.
   std::vector<uint8_t> blocked = std::vector<uint8_t>(kScreenWidth * kScreenHeight);
+  // Rows of `blocked` are worked out when the fill first reaches them, so that a small area costs
+  // little however large the viewport.
+  std::vector<uint8_t> prepared = std::vector<uint8_t>(kScreenHeight);
   std::vector<Seed> stack;
 };
 
@@ -47,11 +50,16 @@ void FloodFill(int x, int y, int border) {
 
   FillWork& work = Work();
   uint8_t* blocked = work.blocked.data();
-  for (int row = clip.y1; row <= clip.y2; ++row) {
+  uint8_t* prepared = work.prepared.data();
+  std::memset(prepared, 0, work.prepared.size());
+  const auto prepare = [&](int row) {
+    if (prepared[row]) return;
+    prepared[row] = 1;
     const uint8_t* src = pixels + row * kScreenWidth;
     uint8_t* dst = blocked + row * kScreenWidth;
     for (int col = clip.x1; col <= clip.x2; ++col) dst[col] = src[col] == border_color;
-  }
+  };
+  prepare(static_cast<int>(seed_y));
 
   const int uniform = UniformFillColor(g.fill_pattern, g.fill_color);
   std::vector<Seed>& stack = work.stack;
@@ -82,6 +90,7 @@ void FloodFill(int x, int y, int border) {
     // One seed for each open run of the rows above and below that touches the span.
     for (const int row : {seed.y - 1, seed.y + 1}) {
       if (row < clip.y1 || row > clip.y2) continue;
+      prepare(row);
       const uint8_t* next = blocked + row * kScreenWidth;
       int col = left;
       while (col <= right) {
