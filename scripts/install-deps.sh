@@ -14,8 +14,19 @@ if [ "$what" = web ] || [ "$what" = test ]; then
   packages+=(emscripten nodejs npm chromium)
 fi
 
+# A package whose command is already on PATH counts as present: Node.js from another Debian
+# repository brings its own npm, and Debian's npm package then conflicts with it.
+provides_command() {
+  case "$1" in
+    nodejs) command -v node >/dev/null 2>&1 ;;
+    npm) command -v npm >/dev/null 2>&1 ;;
+    *) return 1 ;;
+  esac
+}
+
 missing=()
 for p in "${packages[@]}"; do
+  provides_command "$p" && continue
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
