@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                "record 2 has header words 111 and 140"},
         Damage{"PictureWithoutText", kCleanText, Records(5),
                "signs 4..5 have a picture but no text"},
-        Damage{"TextWithoutPicture", kCleanText, Records(2), "signs 3 have a text but no picture"},
+        Damage{"TextWithoutPicture", kCleanText, Records(2), "sign 3 has a text but no picture"},
         Damage{"SameMeaning", Replace(kCleanText, "Radweg", "Kinder"), Records(3),
                "signs 1 and 3 have the same meaning \"Kinder\""}),
     [](const auto& info) { return std::string(info.param.name); });

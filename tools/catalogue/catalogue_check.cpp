@@ -40,9 +40,10 @@ std::string Shown(const std::string& cp437) {
   return shown;
 }
 
-std::string Range(int first, int last) {
-  return first == last ? std::to_string(first)
-                       : std::to_string(first) + ".." + std::to_string(last);
+// "sign 4 has" or "signs 4..6 have".
+std::string SignsHave(int first, int last) {
+  if (first == last) return "sign " + std::to_string(first) + " has";
+  return "signs " + std::to_string(first) + ".." + std::to_string(last) + " have";
 }
 
 void CheckTexts(const std::string& bytes, CheckResult& result) {
@@ -174,11 +175,11 @@ CheckResult CheckCatalogue(const std::filesystem::path& dir) {
   const int texts = std::min(result.text_entries, kMaxSigns);
   const int records = std::min(result.records, kMaxSigns);
   if (records > texts) {
-    result.findings.push_back("signs " + Range(texts + 1, records) +
-                              " have a picture but no text; the games show them with empty lines");
+    result.findings.push_back(SignsHave(texts + 1, records) +
+                              " a picture but no text; the games show it with empty lines");
   } else if (texts > records) {
-    result.findings.push_back("signs " + Range(records + 1, texts) +
-                              " have a text but no picture; the games never show them");
+    result.findings.push_back(SignsHave(records + 1, texts) +
+                              " a text but no picture; the games never show it");
   }
   return result;
 }

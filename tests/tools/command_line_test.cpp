@@ -1,0 +1,59 @@
+// The program's command line: help, usage errors and the exit codes of each command.
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tool_fixture.h"
+
+namespace wegolix {
+namespace {
+
+class CommandLineTest : public ToolTest {
+ protected:
+  int Run(const std::string& args) const {
+    const std::string command = std::string(WEGOLIX_CATALOGUE_PROGRAM) + " " + args + " >" +
+                                Path("stdout").string() + " 2>" + Path("stderr").string();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(CommandLineTest, HelpAndUsageErrors) {
+  const struct {
+    std::string args;
+    int exit_code;
+  } cases[] = {
+      {"--help", 0},           {"build --help", 0},  {"check --help", 0},
+      {"export --help", 0},    {"sheet --help", 0},  {"", 2},
+      {"frobnicate", 2},       {"build onlyone", 2}, {"build --jobs 0 a b", 2},
+      {"build --fast a b", 2}, {"check", 2},         {"check a b", 2},
+      {"export a", 2},         {"sheet a", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Run(c.args), c.exit_code) << c.args;
+  Run("check --help");
+  EXPECT_NE(Read("stdout").find("Usage: wegolix-catalogue check DIR"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, ExitCodesFollowWhatWasFound) {
+  WriteSvg("src/a.svg", "<rect width=\"111\" height=\"141\" fill=\"#FFFFFF\"/>");
+  Write("src/signs.txt", Entry("a.svg", "Eins") + Entry("a.svg", "Zwei"));
+  const std::string src = Path("src").string(), out = Path("out").string();
+  ASSERT_EQ(Run("build " + src + " " + out), 0);
+  EXPECT_EQ(Run("check " + out), 0);
+  EXPECT_EQ(Run("sheet " + out + " " + Path("sheet.png").string()), 0);
+  EXPECT_EQ(Run("export " + out + " " + Path("exp").string()), 0);
+
+  Write("src/signs.txt", Entry("missing.svg", "Eins"));
+  EXPECT_EQ(Run("build " + src + " " + out), 1);
+  EXPECT_NE(Read("stderr").find("nothing written"), std::string::npos);
+
+  Write("out/textf2", "Eins\r\nx\r\ny\r\n");  // texts for one of the two pictures
+  EXPECT_EQ(Run("check " + out), 1);
+  EXPECT_NE(Read("stdout").find("sign 2 has a picture but no text"), std::string::npos);
+  EXPECT_EQ(Run("check " + Path("nowhere").string()), 2);
+  EXPECT_EQ(Run("export " + Path("nowhere").string() + " " + Path("e").string()), 2);
+  EXPECT_EQ(Run("sheet " + Path("nowhere").string() + " " + Path("s.png").string()), 2);
+}
+
+}  // namespace
+}  // namespace wegolix
