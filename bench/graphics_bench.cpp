@@ -111,13 +111,13 @@ void BM_FloodFillScreenPattern(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFillScreenPattern);
 
-// The outline is drawn again each time, outside the timing, so that every fill does the work.
+// Filled in red rather than in its outline's light red, so that every fill finds the whole band
+// open again: pixels of the fill colour are filled over.
 void BM_FloodFillMenuBand(benchmark::State& state) {
   OpenGraphics();
+  MenuOutline();
+  SetFillStyle(1, 4);
   for (auto _ : state) {
-    state.PauseTiming();
-    MenuOutline();
-    state.ResumeTiming();
     FloodFill(152, 396, 12);
     benchmark::ClobberMemory();
   }
