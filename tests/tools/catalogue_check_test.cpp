@@ -109,28 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                "signs 4..5 have a picture but no text"},
         Damage{"TextWithoutPicture", kCleanText, Records(2), "sign 3 has a text but no picture"},
         Damage{"SameMeaning", Replace(kCleanText, "Radweg", "Kinder"), Records(3),
-               "signs 1 and 3 have the same meaning \"Kinder\""}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Texts that run off their screens, measured with the game's own stroke font.
-class CheckWidthTest : public CheckTest {
- protected:
-  void SetUp() override {
-    CheckTest::SetUp();
-    if (GameTextWidth(2, 5, "W") == 0) GTEST_SKIP() << "the stroke fonts have no widths yet";
-  }
-};
-
-TEST_P(CheckWidthTest, FindsTheFault) { ExpectFinding(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, CheckWidthTest,
-    ::testing::Values(Damage{"AnswerOffScreen", Replace(kCleanText, "Gehweg", std::string(70, 'W')),
-                             Records(3),
-                             "sign 3 line 2 runs off the sign quiz's screen as an answer"},
-                      Damage{"StatementOffScreen",
-                             Replace(kCleanText, "Radweg", std::string(70, 'W')), Records(3),
-                             "sign 3 line 1 runs off the which-sign quiz's screen"}),
+               "signs 1 and 3 have the same meaning \"Kinder\""},
+        Damage{"AnswerOffScreen", Replace(kCleanText, "Gehweg", std::string(70, 'W')), Records(3),
+               "sign 3 line 2 runs off the sign quiz's screen as an answer"},
+        Damage{"StatementOffScreen", Replace(kCleanText, "Radweg", std::string(70, 'W')),
+               Records(3), "sign 3 line 1 runs off the which-sign quiz's screen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
