@@ -39,7 +39,10 @@ std::optional<std::vector<Glyph>> ReadJhf(const std::string& path) {
   std::string line;
   while (std::getline(in, line)) {
     if (line.size() < 10) continue;
-    const int pairs = std::stoi(line.substr(5, 3));
+    int pairs = 0;
+    if (std::sscanf(line.substr(5, 3).c_str(), "%d", &pairs) != 1 || pairs < 1) {
+      return std::nullopt;
+    }
     std::string data = line.substr(8);
     std::string more;
     while (static_cast<int>(data.size()) < 2 * pairs && std::getline(in, more)) data += more;

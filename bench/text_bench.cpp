@@ -1,0 +1,89 @@
+// Speed of drawing text in the three fonts, with the texts and sizes of the game's screens: the
+// menu's lines, a quiz's instructions, its three answers and a verdict.
+// Run from the release build: build/release/bench/wegolix_bench --benchmark_filter=Text
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/graphics_state.h"
+
+namespace wegolix {
+namespace {
+
+class TextBenchBackend : public Backend {
+ public:
+  bool OpenGraphics() override { return true; }
+  void Present(const Display&) override {}
+  void WaitForInput(bool) override {}
+  void Delay(uint32_t) override {}
+  void ToneOn(int) override {}
+  void ToneOff() override {}
+  uint64_t Milliseconds() override { return 0; }
+  TimeOfDay Clock() override { return {}; }
+  uint32_t LargestFreeBlock() override { return 600000; }
+};
+
+void OpenGraphics() {
+  static TextBenchBackend backend;
+  SetBackend(&backend);
+  ResetGraphics();
+  RegisterBGIdriver(BgiDriver::kEgaVga);
+  RegisterBGIfont(BgiFont::kSans);
+  RegisterBGIfont(BgiFont::kLitt);
+  int16_t driver = 9, mode = 2;
+  InitGraph(driver, mode, "");
+}
+
+void BM_TextBitmapInstructions(benchmark::State& state) {
+  OpenGraphics();
+  const std::string line = Cp437("bist, daß dahinter  die  richtige Antwort");
+  SetTextStyle(kDefaultFont, 0, 0);
+  for (auto _ : state) {
+    for (int y = 120; y <= 228; y += 18) OutTextXY(260, y, line);
+  }
+  state.SetItemsProcessed(state.iterations() * 7 * static_cast<int64_t>(line.size()));
+}
+BENCHMARK(BM_TextBitmapInstructions);
+
+void BM_TextBitmapMenuLine(benchmark::State& state) {
+  OpenGraphics();
+  SetTextStyle(kDefaultFont, 0, 2);
+  for (auto _ : state) OutTextXY(190, 196, "Reihenfolge-Quiz");
+  state.SetItemsProcessed(state.iterations() * 16);
+}
+BENCHMARK(BM_TextBitmapMenuLine);
+
+void BM_TextLittAnswers(benchmark::State& state) {
+  OpenGraphics();
+  const std::string line =
+      Cp437("<1>  Ende des Überholverbots für Kraftfahrzeuge über 3,5 t; Bahnübergang in");
+  SetTextStyle(kSmallFont, 0, 5);
+  for (auto _ : state) {
+    for (int y = 350; y <= 410; y += 30) OutTextXY(20, y, line);
+  }
+  state.SetItemsProcessed(state.iterations() * 3 * static_cast<int64_t>(line.size()));
+}
+BENCHMARK(BM_TextLittAnswers);
+
+void BM_TextSansVerdict(benchmark::State& state) {
+  OpenGraphics();
+  const std::string line = Cp437("(2) ist richtig - Taste drücken");
+  SetTextStyle(kSansSerifFont, 0, 0);
+  for (auto _ : state) OutTextXY(80, 440, line);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(line.size()));
+}
+BENCHMARK(BM_TextSansVerdict);
+
+void BM_TextWidthSans(benchmark::State& state) {
+  OpenGraphics();
+  const std::string line = "Fragen:    Richtig:";
+  SetTextStyle(kSansSerifFont, 0, 4);
+  for (auto _ : state) benchmark::DoNotOptimize(TextWidth(line));
+}
+BENCHMARK(BM_TextWidthSans);
+
+}  // namespace
+}  // namespace wegolix
