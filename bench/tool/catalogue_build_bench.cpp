@@ -1,4 +1,5 @@
-// How long the catalogue tool takes to build the default catalogue, whole and per picture.
+// How long the catalogue tool takes to build the default catalogue, whole and per picture, on
+// one thread and on several.
 #include <benchmark/benchmark.h>
 
 #include "catalogue_build.h"

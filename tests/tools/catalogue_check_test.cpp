@@ -1,4 +1,5 @@
-// The check command on a clean pair and on damaged copies of it, one fault each.
+// The check command on a clean pair and on damaged copies of it, one fault each, and on a
+// folder it cannot read.
 #include "catalogue_check.h"
 
 #include "palette_mapping.h"

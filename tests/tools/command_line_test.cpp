@@ -1,4 +1,5 @@
-// The program's command line: help, usage errors and the exit codes of each command.
+// The program's command line, run as a user runs it: help, usage errors and the exit codes of
+// each command.
 #include <sys/wait.h>
 
 #include <cstdlib>

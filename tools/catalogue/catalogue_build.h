@@ -1,4 +1,5 @@
-// Building the game's two data files, textf2 and swschild.pic, from a catalogue source folder.
+// Building the game's two data files, textf2 and swschild.pic, from a catalogue source folder,
+// in memory first so that a faulty source writes nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// Checking a pair of data files for what the game would read wrongly or draw off its screen.
+// Checking a pair of data files for what the game would read wrongly or draw off its screen,
+// with the sign numbers concerned.
 #pragma once
 
 #include <filesystem>

@@ -1,4 +1,5 @@
-// Turning a pair of data files back into an editable source: signs.txt and one indexed PNG a sign.
+// Turning a pair of data files back into an editable source: signs.txt and one indexed PNG a
+// sign, which build turns into the same files again.
 #pragma once
 
 #include <filesystem>

@@ -1,4 +1,5 @@
-// The palette reductions of sign pictures.
+// The palette reductions of sign pictures: nearest colours, majority votes of sub-pixels and
+// the fitting of pictures of any size, with an optional 4×4 Bayer dither.
 #include "palette_mapping.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// Choosing the picture loader by the file's extension.
+// Choosing the picture loader by the file's extension, so that a list may mix SVG and PNG
+// pictures freely.
 #include "sign_picture.h"
 
 #include <algorithm>

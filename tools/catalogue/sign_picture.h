@@ -1,4 +1,5 @@
-// Loading the picture of a sign from an SVG or PNG file, reduced to 111×141 palette pixels.
+// Loading the picture of a sign from an SVG or PNG file, reduced to 111×141 pixels in the 16
+// palette colours.
 #pragma once
 
 #include <filesystem>

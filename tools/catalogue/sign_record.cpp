@@ -1,4 +1,5 @@
-// Encoding and decoding the picture records.
+// Encoding and decoding the picture records: one bit of each of the four colour planes per
+// pixel, rows of 14 bytes a plane.
 #include "sign_record.h"
 
 #include "catalogue/catalogue.h"

@@ -1,4 +1,5 @@
-// The picture file's record: the image block of one 111×141 picture, four colour planes a row.
+// The picture file's record: the image block of one 111×141 picture, four colour planes a row,
+// exactly as PutImage draws it.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// Converting and writing the sign text lines.
+// Converting the sign text lines from UTF-8 to CP437, refusing what the game would cut or
+// misread, and writing them with CR LF.
 #include "sign_text_lines.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
-// Opening the game's graphics for the tool, and reading files whole.
+// Opening the game's graphics for the tool on a headless backend, measuring texts and drawing
+// records with them, and reading files whole.
 #include "tool_graphics.h"
 
 #include <filesystem>
