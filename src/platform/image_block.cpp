@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -27,6 +28,15 @@ constexpr std::array<uint64_t, 256> kSpreadBits = [] {
   }
   return table;
 }();
+
+// The reverse: bit `plane` of eight pixels gathered into one byte, the first pixel into bit 7.
+// The multiplier moves the bit of pixel k to bit 63 − k; no two partial products meet.
+uint8_t Gather(const uint8_t* eight_pixels, int plane) {
+  uint64_t word;
+  std::memcpy(&word, eight_pixels, 8);
+  const uint64_t bits = (word >> plane) & 0x0101010101010101ull;
+  return static_cast<uint8_t>((bits * 0x8040201008040201ull) >> 56);
+}
 
 constexpr size_t kHeaderBytes = 4;
 constexpr size_t kReservedBytes = 2;
@@ -85,23 +95,22 @@ void GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> block) {
   block[1] = static_cast<uint8_t>((width - 1) >> 8);
   block[2] = static_cast<uint8_t>(height - 1);
   block[3] = static_cast<uint8_t>((height - 1) >> 8);
+  // Each row is first copied out of the screen, colour 0 where it leaves the screen and up to the
+  // end of its last byte, and then packed eight pixels at a time.
   const uint8_t* pixels = TheDisplay().pixels.data();
+  std::vector<uint8_t> row(plane_bytes * 8);
+  const int64_t from = std::max<int64_t>(left, 0);
+  const int64_t to = std::min<int64_t>(left + width - 1, kScreenWidth - 1);
   uint8_t* out = block.data() + kHeaderBytes;
   for (int64_t r = 0; r < height; ++r) {
     const int64_t y = top + r;
-    const bool row_on_screen = y >= 0 && y < kScreenHeight;
+    std::fill(row.begin(), row.end(), uint8_t{0});
+    if (y >= 0 && y < kScreenHeight && from <= to) {
+      std::memcpy(row.data() + (from - left), pixels + y * kScreenWidth + from,
+                  static_cast<size_t>(to - from + 1));
+    }
     for (int plane = 3; plane >= 0; --plane) {
-      for (size_t j = 0; j < plane_bytes; ++j) {
-        uint8_t byte = 0;
-        for (int b = 0; b < 8; ++b) {
-          const int64_t c = static_cast<int64_t>(j * 8) + b;
-          const int64_t x = left + c;
-          if (!row_on_screen || c >= width || x < 0 || x >= kScreenWidth) continue;
-          const uint8_t color = pixels[y * kScreenWidth + x];
-          byte |= static_cast<uint8_t>(((color >> plane) & 1) << (7 - b));
-        }
-        *out++ = byte;
-      }
+      for (size_t j = 0; j < plane_bytes; ++j) *out++ = Gather(row.data() + 8 * j, plane);
     }
   }
   out[0] = 0;

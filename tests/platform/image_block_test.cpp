@@ -178,6 +178,17 @@ TEST_F(ImageBlockTest, BlocksThatClaimMoreThanTheyHoldDrawOnlyTheirWholeRows) {
   }
 }
 
+TEST_F(ImageBlockTest, GetImageStoresPixelsOffTheScreenAsColourZero) {
+  SetFillStyle(1, 15);
+  Bar(0, 0, 639, 479);
+  std::vector<uint8_t> block(ImageSize(-3, -2, 9, 1));
+  GetImage(-3, -2, 9, 1, block);
+  EXPECT_EQ(block, EncodeBlock(13, 4, [](int c, int r) { return c >= 3 && r >= 2 ? 15 : 0; }));
+  SetViewPort(600, 470, 639, 479, true);
+  GetImage(30, 5, 42, 8, block);
+  EXPECT_EQ(block, EncodeBlock(13, 4, [](int c, int r) { return c <= 9 && r <= 4 ? 15 : 0; }));
+}
+
 TEST_F(ImageBlockTest, GetImageLeavesABlockThatIsTooSmallUntouched) {
   std::vector<uint8_t> block(7901, 0xAA);
   GetImage(0, 0, 110, 140, block);
