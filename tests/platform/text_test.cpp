@@ -122,13 +122,14 @@ TEST_F(TextTest, ScreenTextsFitTheirPlaces) {
   }
 }
 
-// Every sign text of the catalogue's lists fits on its line: as an answer after "<1>  " from
+// Every sign text of the catalogues' sources fits on its line: as an answer after "<1>  " from
 // x 20, and as the statement of the which-sign quiz from x 24.
 TEST_F(TextTest, EverySignTextFitsItsLine) {
   SetTextStyle(kSmallFont, 0, 5);
   int lines = 0;
   for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(WEGOLIX_SOURCE_DIR) + "/data/lists")) {
+       std::filesystem::recursive_directory_iterator(std::string(WEGOLIX_SOURCE_DIR) + "/data")) {
+    if (entry.path().extension() != ".txt") continue;
     std::ifstream in(entry.path());
     std::string line;
     while (std::getline(in, line)) {
