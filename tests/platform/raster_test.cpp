@@ -10,6 +10,7 @@ namespace wegolix {
 namespace {
 
 using ModeTest = GraphicsTest;
+using RasterTest = GraphicsTest;
 
 TEST_F(ModeTest, SetGraphModeClearsTheScreenAndResetsEverySetting) {
   SetColor(3);
@@ -100,7 +101,7 @@ TEST_F(ModeTest, ClearViewPortBlanksOnlyTheViewportAndKeepsTheSettings) {
 }
 
 // The patterns that the screens rely on, as rows of bits; the pattern is tied to the screen.
-TEST_F(ModeTest, FillPatternsAreAlignedToTheScreen) {
+TEST_F(RasterTest, FillPatternsAreAlignedToTheScreen) {
   struct Case {
     int pattern;
     std::array<uint8_t, 8> rows;
@@ -128,7 +129,7 @@ TEST_F(ModeTest, FillPatternsAreAlignedToTheScreen) {
   }
 }
 
-TEST_F(ModeTest, PatternBarsFromDifferentStartsShowTheSamePattern) {
+TEST_F(RasterTest, PatternBarsFromDifferentStartsShowTheSamePattern) {
   SetFillStyle(6, 14);
   Bar(8, 100, 200, 140);
   std::vector<uint8_t> from8;
@@ -143,7 +144,7 @@ TEST_F(ModeTest, PatternBarsFromDifferentStartsShowTheSamePattern) {
   EXPECT_EQ(from8, from14);
 }
 
-TEST_F(ModeTest, EveryPatternPaintsBothColoursExceptEmptyAndSolid) {
+TEST_F(RasterTest, EveryPatternPaintsBothColoursExceptEmptyAndSolid) {
   for (int pattern = 0; pattern < 12; ++pattern) {
     SetGraphMode(2);
     SetFillStyle(1, 5);
@@ -162,7 +163,7 @@ TEST_F(ModeTest, EveryPatternPaintsBothColoursExceptEmptyAndSolid) {
   }
 }
 
-TEST_F(ModeTest, BarFillsItsRectangleInclusiveWhicheverWayItsCornersAreGiven) {
+TEST_F(RasterTest, BarFillsItsRectangleInclusiveWhicheverWayItsCornersAreGiven) {
   struct Case {
     int x1, y1, x2, y2;
     Rect expected;
@@ -188,7 +189,7 @@ TEST_F(ModeTest, BarFillsItsRectangleInclusiveWhicheverWayItsCornersAreGiven) {
   }
 }
 
-TEST_F(ModeTest, BarIsRelativeToTheViewportAndClippedToItWhenClippingIsOn) {
+TEST_F(RasterTest, BarIsRelativeToTheViewportAndClippedToItWhenClippingIsOn) {
   SetFillStyle(1, 10);
   SetViewPort(100, 100, 199, 149, true);
   Bar(-10, -10, 500, 500);
@@ -213,7 +214,7 @@ std::vector<std::pair<int, int>> LinePixels(int x1, int y1, int x2, int y2) {
   return pixels;
 }
 
-TEST_F(ModeTest, LineIncludesBothEndPointsAndIsOnePixelPerStep) {
+TEST_F(RasterTest, LineIncludesBothEndPointsAndIsOnePixelPerStep) {
   struct Case {
     int x1, y1, x2, y2;
   };
@@ -239,7 +240,7 @@ TEST_F(ModeTest, LineIncludesBothEndPointsAndIsOnePixelPerStep) {
   }
 }
 
-TEST_F(ModeTest, LineIsClippedWithoutMovingItsPixels) {
+TEST_F(RasterTest, LineIsClippedWithoutMovingItsPixels) {
   struct Case {
     int x1, y1, x2, y2;
   };
@@ -266,7 +267,7 @@ TEST_F(ModeTest, LineIsClippedWithoutMovingItsPixels) {
   }
 }
 
-TEST_F(ModeTest, LineWithFarEndPointsDrawsOnlyWhatIsOnTheScreen) {
+TEST_F(RasterTest, LineWithFarEndPointsDrawsOnlyWhatIsOnTheScreen) {
   SetColor(9);
   Line(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
   EXPECT_EQ(Count(9), 480);
@@ -277,7 +278,7 @@ TEST_F(ModeTest, LineWithFarEndPointsDrawsOnlyWhatIsOnTheScreen) {
   EXPECT_EQ(Bounds(9), (Rect{0, 240, 639, 240}));
 }
 
-TEST_F(ModeTest, PixelsAreViewportRelativeAndClipped) {
+TEST_F(RasterTest, PixelsAreViewportRelativeAndClipped) {
   SetViewPort(100, 50, 199, 99, true);
   PutPixel(0, 0, 7);
   PutPixel(99, 49, 7);
