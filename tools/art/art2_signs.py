@@ -464,9 +464,11 @@ def _():
 
 
 def play_street():
-    body = house(9, 30, 28, 44, WHITE) + rect(18, 56, 9, 10, BLUE)
-    body += group(walker(WHITE), 38, 29, 0.78) + group(walker(WHITE), 62, 48, 0.46)
-    body += circle(4, WHITE, 78, 71) + car(93, 67, 22, WHITE, BLUE)
+    """A house, a grown-up walking, a child running after a ball and a car, on one ground line."""
+    body = house(8, 36, 22, 38, WHITE) + rect(14.5, 57, 9, 9, BLUE)
+    people = pictograms.Walker(45, 55.5, 1.0) + pictograms.Runner(68, 59.5, 0.8)
+    body += people.replace(BLACK, WHITE)
+    body += circle(3.5, WHITE, 80.5, 71) + car(95, 68.5, 17, WHITE, BLUE)
     body += rect(8, 76, 95, 3, WHITE)
     return body
 
