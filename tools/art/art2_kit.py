@@ -89,7 +89,7 @@ def mandatory_disc():
 
 
 def end_disc():
-    return circle(50, WHITE) + ring(47.5, 2, BLACK) 
+    return circle(50, WHITE) + ring(47.5, 2, BLACK)
 
 
 def end_stripes(r=44, cx=CX, cy=CY, n=5, width=2.2, gap=2.3, colour=BLACK):
@@ -108,7 +108,7 @@ def end_stripes(r=44, cx=CX, cy=CY, n=5, width=2.2, gap=2.3, colour=BLACK):
 SQ_X, SQ_Y, SQ = 7.5, 7.0, 96.0
 
 
-def square(fill=BLUE, rim=WHITE):
+def square(fill=BLUE):
     return rect(SQ_X, SQ_Y, SQ, SQ, fill, 6)
 
 

@@ -88,10 +88,6 @@ def walker(colour, skirt=False, reach=False):
     return body
 
 
-def pedestrian(cx, cy, height, colour, bg, flip=False):
-    return place(walker(colour), 26, 58, cx, cy, height * 26 / 58.0, flip)
-
-
 def mother_and_child(cx, cy, height, colour, bg, flip=False):
     """A woman holding a child by the hand; 44 x 58."""
     body = walker(colour, skirt=True, reach=True)

@@ -1,5 +1,5 @@
 # Generates the prohibition, mandatory and guide sign pictures under data/pictures/.
-# Run from the repository root: python3 tools/art/art2_signs.py
+# Run from the repository root: python3 tools/art/art2_signs.py [OUT_DIR [NAME...]]
 import math
 import os
 import sys
@@ -340,20 +340,16 @@ def _():
 
 @sign(M, "fahrradstrasse")
 def _():
-    body = zone_frame() + mandatory_disc_at(CX, 44, 25) + bicycle(CX, 44, 36, WHITE, BLUE)
+    body = zone_frame() + circle(25, BLUE, CX, 44) + bicycle(CX, 44, 36, WHITE, BLUE)
     body += fit_text("Fahrradstraße", CX, 76, 12, BLACK, 2.4, 94)
     return svg(body, post_top=96)
 
 
 @sign(M, "fussgaengerzone")
 def _():
-    body = zone_frame() + mandatory_disc_at(CX, 44, 25) + mother_and_child(CX, 44, 34, WHITE, BLUE)
+    body = zone_frame() + circle(25, BLUE, CX, 44) + mother_and_child(CX, 44, 34, WHITE, BLUE)
     body += text("ZONE", CX, 76, 14, BLACK, 3.4, spacing=1.5)
     return svg(body, post_top=96)
-
-
-def mandatory_disc_at(cx, cy, r):
-    return circle(r, BLUE, cx, cy)
 
 
 @sign(M, "haltestelle")
@@ -584,7 +580,7 @@ def _():
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "data/pictures"
-    only = sys.argv[2:] 
+    only = sys.argv[2:]
     for (folder, name), fn in SIGNS.items():
         if only and name not in only:
             continue
