@@ -95,22 +95,6 @@ def mother_and_child(cx, cy, height, colour, bg, flip=False):
     return place(body, 44, 58, cx, cy, height * 44 / 58.0, flip)
 
 
-def rider(cx, cy, width, colour, bg, flip=False):
-    """A horse with its rider, side view, head on the left; 54 x 48."""
-    body = '<ellipse cx="31" cy="27" rx="16" ry="8.5" fill="%s"/>\n' % colour
-    body += poly([(15, 27), (10.5, 14), (15, 10), (22.5, 23)], colour)
-    body += poly([(9.5, 9.5), (17, 9), (15.5, 15), (6, 18.5), (4, 16.5)], colour)
-    body += poly([(12.5, 10), (14, 6), (16, 9.5)], colour)
-    body += lines([[(18, 31), (16, 39), (17, 46)], [(23, 32), (24, 46)], [(38, 32), (40, 39), (38, 46)],
-                   [(43, 31), (46, 46)]], colour, 4.2)
-    body += lines([[(45, 23), (50, 28), (51, 37)]], colour, 3.2)
-    body += circle(3.8, colour, 29, 3.8)
-    body += lines([[(29.5, 9), (31, 20)]], colour, 6)
-    body += lines([[(31, 20), (26, 26), (27, 33)]], colour, 4)
-    body += lines([[(28.5, 11), (21, 16)]], colour, 3.2)
-    return place(body, 54, 48, cx, cy, width, flip)
-
-
 def bus(cx, cy, width, colour, bg):
     """Side view, front on the left; 62 x 30."""
     body = rect(1, 1, 60, 23, colour, 3)

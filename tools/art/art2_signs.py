@@ -296,7 +296,7 @@ def _():
 
 @sign(M, "reitweg")
 def _():
-    return svg(mandatory_disc() + rider(CX, 56, 66, WHITE, BLUE))
+    return svg(mandatory_disc() + group(pictograms.Rider().replace(BLACK, WHITE), CX + 1.5, 63, 1.7))
 
 
 @sign(M, "mindestgeschwindigkeit-30")
