@@ -165,7 +165,7 @@ Glyph Hyphen() {
   return glyph;
 }
 
-struct FontSpec {
+struct FontShape {
   const char* name;
   int units_above;
   int units_below;
@@ -178,8 +178,8 @@ constexpr int kSubunits = wegolix::kStrokeSubunits;
 
 // SANS keeps the Hershey height and is condensed to nine tenths across, so that the score labels
 // fit before their numbers; LITT is the same drawing at a third of the size.
-constexpr FontSpec kSans{"Sans", 25, 7, kSubunits * 9 / 10, kSubunits};
-constexpr FontSpec kLitt{"Litt", 7, 2, kSubunits / 3, kSubunits / 3};
+constexpr FontShape kSans{"Sans", 25, 7, kSubunits * 9 / 10, kSubunits};
+constexpr FontShape kLitt{"Litt", 7, 2, kSubunits / 3, kSubunits / 3};
 static_assert(kSubunits % 30 == 0, "the scales above divide the subunits evenly");
 
 std::vector<Glyph> Cp437Glyphs(const std::vector<Glyph>& hershey) {
@@ -225,8 +225,8 @@ std::vector<Glyph> Cp437Glyphs(const std::vector<Glyph>& hershey) {
 
 int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
-void WriteFont(std::ostream& out, const FontSpec& spec, const std::vector<Glyph>& cp437) {
-  const double x_scale = spec.x_subunits / static_cast<double>(kSubunits);
+void WriteFont(std::ostream& out, const FontShape& shape, const std::vector<Glyph>& cp437) {
+  const double x_scale = shape.x_subunits / static_cast<double>(kSubunits);
   const auto advance = [&](const Glyph& glyph) {
     return Round((glyph.right - glyph.left) * x_scale);
   };
@@ -239,8 +239,8 @@ void WriteFont(std::ostream& out, const FontSpec& spec, const std::vector<Glyph>
     int count = 0;
     for (const Stroke& stroke : glyph.strokes) {
       for (size_t i = 0; i < stroke.size(); ++i) {
-        const int x = (stroke[i].x - glyph.left) * spec.x_subunits;
-        const int y = (stroke[i].y - kBaseline) * spec.y_subunits;
+        const int x = (stroke[i].x - glyph.left) * shape.x_subunits;
+        const int y = (stroke[i].y - kBaseline) * shape.y_subunits;
         // A stroke of one point is drawn as a line to itself, so that it shows.
         const bool draw = i > 0 || stroke.size() == 1;
         moves << "    {" << x << ", " << y << ", " << (draw ? "true" : "false") << "},\n";
@@ -251,8 +251,8 @@ void WriteFont(std::ostream& out, const FontSpec& spec, const std::vector<Glyph>
            << (glyph.present ? advance(glyph) : space_advance) << "},  // " << code << "\n";
     first += count;
   }
-  out << "constexpr StrokeMove k" << spec.name << "Moves[] = {\n" << moves.str() << "};\n\n";
-  out << "constexpr std::array<StrokeGlyph, 256> k" << spec.name << "Glyphs = {{\n"
+  out << "constexpr StrokeMove k" << shape.name << "Moves[] = {\n" << moves.str() << "};\n\n";
+  out << "constexpr std::array<StrokeGlyph, 256> k" << shape.name << "Glyphs = {{\n"
       << glyphs.str() << "}};\n\n";
 }
 
