@@ -3,6 +3,8 @@ JOBS ?= $(shell nproc)
 
 .PHONY: run test deps build build-asan clean
 
+# The game in its window, on the default catalogue that the build makes from data/default into
+# build/default/data/default (the game reads its two files from the folder it runs in).
 run: deps build
 	cd build/default/data/default && ../../wegolix
 

@@ -1,0 +1,340 @@
+// The window backend: lazily opened video, presentation only of what changed, input pumped while
+// the program waits, tones through the audio callback, Ctrl+Break from the window and from SIGINT.
+#include "platform/sdl/sdl_backend.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/ctrl_break.h"
+#include "platform/heap.h"
+#include "platform/palette.h"
+#include "platform/program_exit.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/text_screen_render.h"
+
+namespace wegolix {
+namespace {
+
+// How long the key-pressed test rests when no key waits. The menu calls it in a tight loop; an
+// event that arrives ends the rest at once, so a key is not delayed by it.
+constexpr uint32_t kIdleRestMs = 10;
+// The longest single wait of a blocking key read, so that a SIGINT is noticed soon.
+constexpr uint32_t kLongestWaitMs = 50;
+// The text cursor blinks like the VGA's: 16 frames of 70 Hz on, 16 off.
+constexpr uint64_t kCursorHalfPeriodMs = 229;
+
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// Only sets the flag: the event pump turns it into a break on the program's own thread.
+void OnInterrupt(int) { interrupted.store(true, std::memory_order_relaxed); }
+
+uint64_t NowNs() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+// SDL falls back to a driver that shows nothing when it reaches no display; unless the user asked
+// for that driver, there is no display then.
+bool IsRealDisplay() {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
+         std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "evdev") != 0;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : indices_(kScreenWidth * kScreenHeight), pixels_(indices_.size()) {
+  // SDL would turn SIGINT into a quit event, which would end the program with code 0; it is
+  // Ctrl+Break here.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_Init(0);
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  for (size_t i = 0; i < kPalette.size(); ++i) {
+    argb_[i] =
+        0xFF000000u | uint32_t{kPalette[i].r} << 16 | uint32_t{kPalette[i].g} << 8 | kPalette[i].b;
+  }
+}
+
+SdlBackend::~SdlBackend() {
+  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool SdlBackend::OpenGraphics() {
+  if (window_ != nullptr) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!IsRealDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  // Twice the size where the desktop has room for it, title bar included.
+  int scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kScreenWidth &&
+      usable.h >= 2 * kScreenHeight + 40) {
+    scale = 2;
+  }
+  window_ = SDL_CreateWindow("Wegolix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr) return false;
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+  }
+  if (texture_ == nullptr) {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    return false;
+  }
+  // 4:3 kept at whole multiples of the screen, black around it when the window is resized.
+  SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+  SDL_StartTextInput();
+  OpenAudio();
+  return true;
+}
+
+bool SdlBackend::CursorPhase() const { return (SDL_GetTicks64() / kCursorHalfPeriodMs) % 2 == 0; }
+
+void SdlBackend::Present(const Display& display) {
+  present_started_ns_ = NowNs();
+  just_presented_ = true;
+  PumpEvents(0);
+  if (texture_ == nullptr) return;
+  const bool cursor = display.mode == DisplayMode::kText && CursorPhase();
+  if (shown_ == &display && display.generation == shown_generation_ &&
+      display.mode == shown_mode_ && cursor == shown_cursor_) {
+    return;
+  }
+  shown_ = &display;
+  shown_generation_ = display.generation;
+  shown_mode_ = display.mode;
+  shown_cursor_ = cursor;
+  RenderDisplay(display, cursor, indices_);
+  for (size_t i = 0; i < indices_.size(); ++i) pixels_[i] = argb_[indices_[i] & 15];
+  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kScreenWidth * sizeof(uint32_t));
+  Redraw();
+}
+
+void SdlBackend::Redraw() {
+  if (texture_ == nullptr) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::WaitForInput(bool block) {
+  just_presented_ = false;
+  if (!block) {
+    PumpEvents(kIdleRestMs);
+    return;
+  }
+  while (KeysWaiting() == 0 && !BreakPending()) {
+    uint32_t wait = kLongestWaitMs;
+    if (shown_ != nullptr && shown_->mode == DisplayMode::kText) {
+      // Wake for the cursor's next blink.
+      const uint64_t now = SDL_GetTicks64();
+      wait = static_cast<uint32_t>(kCursorHalfPeriodMs - now % kCursorHalfPeriodMs) + 1;
+    }
+    PumpEvents(wait);
+    if (KeysWaiting() > 0 || BreakPending()) return;
+    if (shown_ != nullptr) Present(*shown_);
+  }
+}
+
+// The delay counts from the showing of the screen that comes with it: a beep is a tone, this
+// delay and silence, and showing a new frame must not make it longer.
+void SdlBackend::Delay(uint32_t ms) {
+  const uint64_t end = (just_presented_ ? present_started_ns_ : NowNs()) + uint64_t{ms} * 1000000;
+  just_presented_ = false;
+  // Waits in whole milliseconds, then polls through the last fraction of one.
+  for (uint64_t now = NowNs(); now < end; now = NowNs()) {
+    PumpEvents(static_cast<uint32_t>((end - now) / 1000000));
+  }
+}
+
+void SdlBackend::PumpEvents(uint32_t timeout_ms) {
+  if (interrupted.exchange(false, std::memory_order_relaxed)) SignalBreak();
+  if (window_ == nullptr) {
+    if (timeout_ms > 0) SDL_Delay(timeout_ms < kLongestWaitMs ? timeout_ms : kLongestWaitMs);
+  } else {
+    SDL_Event event;
+    if (timeout_ms > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms)) != 0
+                       : SDL_PollEvent(&event) != 0) {
+      HandleEvent(event);
+      while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    }
+  }
+  if (interrupted.exchange(false, std::memory_order_relaxed)) SignalBreak();
+  if (closed_) Halt(0);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      break;
+    case SDL_KEYUP:
+      swallow_text_ = false;
+      break;
+    case SDL_TEXTINPUT:
+      if (swallow_text_) {
+        swallow_text_ = false;
+        break;
+      }
+      for (const uint8_t code : TranslateSdlText(event.text.text)) PushKeyCode(code);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closed_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+          Redraw();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      shown_ = nullptr;  // the texture lost its pixels: the next Present draws them anew
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  const SdlKey result = TranslateSdlKey(key.keysym.sym, key.keysym.scancode, key.keysym.mod);
+  switch (result.action) {
+    case SdlKeyAction::kText:
+      swallow_text_ = false;
+      break;
+    case SdlKeyAction::kModifier:
+      break;
+    case SdlKeyAction::kToggleFullscreen:
+      swallow_text_ = true;
+      if (key.repeat == 0) ToggleFullscreen();
+      break;
+    case SdlKeyAction::kBreak:
+      swallow_text_ = true;
+      SignalBreak();
+      break;
+    case SdlKeyAction::kCodes:
+      swallow_text_ = true;
+      if (result.codes.count == 1) PushKeyCode(result.codes.codes[0]);
+      if (result.codes.count == 2) PushScanCode(result.codes.codes[1]);
+      break;
+  }
+}
+
+void SdlBackend::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Redraw();
+}
+
+// --- Sound
+// ----------------------------------------------------------------------------------------
+
+// A game without a sound device plays silent: nothing here may fail or print.
+void SdlBackend::OpenAudio() {
+  if (audio_tried_) return;
+  audio_tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = kToneSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = AudioCallback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (audio_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+void SdlBackend::AudioCallback(void* self, uint8_t* stream, int len) {
+  auto* backend = static_cast<SdlBackend*>(self);
+  backend->wave_.Render(
+      std::span<int16_t>(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 2));
+}
+
+void SdlBackend::ToneOn(int hz) {
+  just_presented_ = false;
+  OpenAudio();
+  if (audio_ == 0) return;
+  SDL_LockAudioDevice(audio_);
+  wave_.Command(NowNs(), hz > 0 ? hz : 0);
+  SDL_UnlockAudioDevice(audio_);
+}
+
+void SdlBackend::ToneOff() {
+  just_presented_ = false;
+  if (audio_ == 0) return;
+  SDL_LockAudioDevice(audio_);
+  wave_.Command(NowNs(), 0);
+  SDL_UnlockAudioDevice(audio_);
+}
+
+// --- Time, memory, terminal
+// -----------------------------------------------------------------------
+
+uint64_t SdlBackend::Milliseconds() { return SDL_GetTicks64(); }
+
+TimeOfDay SdlBackend::Clock() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms / 10)};
+}
+
+uint32_t SdlBackend::LargestFreeBlock() { return ProbeLargestFreeBlock(); }
+
+// What the text screen shows also goes to the terminal, so that a start-up message can still be
+// read once the window has closed.
+void SdlBackend::TextOutput(std::string_view cp437) {
+  const std::string utf8 = Cp437ToUtf8(cp437, true);
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fflush(stdout);
+}
+
+void SdlBackend::ProgramEnded(int) { std::fflush(stdout); }
+
+}  // namespace wegolix

@@ -1,0 +1,73 @@
+// The window backend: the display in an SDL window, the keyboard from SDL's key and text events,
+// the PC speaker through SDL audio, text output mirrored to the terminal.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/sdl/square_wave.h"
+
+namespace wegolix {
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend();
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool OpenGraphics() override;
+  void Present(const Display& display) override;
+  void WaitForInput(bool block) override;
+  void Delay(uint32_t ms) override;
+  void ToneOn(int hz) override;
+  void ToneOff() override;
+  uint64_t Milliseconds() override;
+  TimeOfDay Clock() override;
+  uint32_t LargestFreeBlock() override;
+  void TextOutput(std::string_view cp437) override;
+  void ProgramEnded(int exit_code) override;
+
+ private:
+  // Waits up to timeout_ms for events and handles every one that came; ends the program when the
+  // window was closed.
+  void PumpEvents(uint32_t timeout_ms);
+  void HandleEvent(const SDL_Event& event);
+  void HandleKeyDown(const SDL_KeyboardEvent& key);
+  void ToggleFullscreen();
+  // Shows the texture again (after an expose, a resize or a mode change of the window).
+  void Redraw();
+  bool CursorPhase() const;
+  void OpenAudio();
+  static void AudioCallback(void* self, uint8_t* stream, int len);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::array<uint32_t, 16> argb_{};  // the palette as texture pixels
+  std::vector<uint8_t> indices_;     // the display as the player sees it
+  std::vector<uint32_t> pixels_;
+  const Display* shown_ = nullptr;  // the display last presented, for the cursor's blinking
+  uint64_t shown_generation_ = 0;
+  DisplayMode shown_mode_ = DisplayMode::kText;
+  bool shown_cursor_ = false;
+  bool closed_ = false;
+  // When the last call was Present: the time it began, from which a delay that follows counts.
+  bool just_presented_ = false;
+  uint64_t present_started_ns_ = 0;
+  // A key that the keyboard turned into codes of its own: the text SDL sends with it (Alt+X
+  // sends "x" too) is not typed. Any later key event ends this.
+  bool swallow_text_ = false;
+
+  bool audio_tried_ = false;
+  SDL_AudioDeviceID audio_ = 0;
+  SquareWave wave_;  // used by the audio thread, under the device lock
+};
+
+}  // namespace wegolix
