@@ -145,6 +145,43 @@ TEST_F(TextTest, EverySignTextFitsItsLine) {
   EXPECT_GT(lines, 0);
 }
 
+// Every code of the bitmap font shows a glyph, except the three blanks 0, 32 and 255.
+TEST_F(TextTest, EveryBitmapCodeButTheBlanksHasAGlyph) {
+  for (int code = 0; code < 256; ++code) {
+    SetGraphMode(2);
+    SetTextStyle(kDefaultFont, 0, 1);
+    OutTextXY(100, 100, std::string(1, static_cast<char>(code)));
+    const bool blank = code == 0 || code == ' ' || code == 255;
+    EXPECT_EQ(Bounds(15).Empty(), blank) << "code " << code;
+  }
+}
+
+// The stroke fonts add what the Hershey fonts lack: umlauts carry their dots above the letter,
+// and ß is a glyph of its own.
+TEST_F(TextTest, StrokeFontsHaveTheGermanLetters) {
+  struct Case {
+    const char* letter;
+    const char* base;
+  };
+  const Case cases[] = {{"ä", "a"}, {"ö", "o"}, {"ü", "u"}, {"Ä", "A"},
+                        {"Ö", "O"}, {"Ü", "U"}, {"ß", " "}};
+  for (const int font : {kSmallFont, kSansSerifFont}) {
+    for (const Case& c : cases) {
+      SetGraphMode(2);
+      Draw(font, 5, 15, 100, 100, c.base);
+      const Rect base = Bounds(15);
+      SetGraphMode(2);
+      Draw(font, 5, 15, 100, 100, c.letter);
+      const Rect letter = Bounds(15);
+      ASSERT_FALSE(letter.Empty()) << c.letter;
+      if (!base.Empty()) {
+        EXPECT_LT(letter.y1, base.y1 - 1) << c.letter;
+        EXPECT_EQ(letter.y2, base.y2) << c.letter;
+      }
+    }
+  }
+}
+
 TEST_F(TextTest, TitleSitsInTheHeaderBand) {
   SetGraphMode(2);
   Draw(kSansSerifFont, 0, 12, 34, 10, "Wegolix ");
