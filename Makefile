@@ -1,7 +1,7 @@
 # The two commands of a fresh Debian 12 machine: `make run` plays, `make test` checks everything.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-asan clean
+.PHONY: run test deps build build-asan clean web
 
 # The game in its window, on the default catalogue that the build makes from data/default into
 # build/default/data/default (the game reads its two files from the folder it runs in).
@@ -23,6 +23,15 @@ deps:
 build:
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
+
+# The game in the browser: built into build/web/site and served on 127.0.0.1 (WEB_PORT).
+WEB_PORT ?= 8080
+web:
+	scripts/install-deps.sh web
+	cmake --preset default
+	JOBS=$(JOBS) scripts/build-web.sh build/default build/web
+	@echo "Serving: python3 scripts/serve-web.py $(WEB_PORT) build/web/site"
+	python3 scripts/serve-web.py $(WEB_PORT) build/web/site
 
 clean:
 	rm -rf build

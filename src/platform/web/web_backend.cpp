@@ -1,0 +1,142 @@
+// The browser backend. The page (web/wegolix.js) owns the canvas, the key queue and the audio;
+// these calls reach it through the Module object that the page hands to the program.
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/ctrl_break.h"
+#include "platform/display.h"
+#include "platform/heap.h"
+#include "platform/palette.h"
+#include "platform/text_screen_render.h"
+#include "platform/web/dom_keys.h"
+
+namespace wegolix {
+namespace {
+
+// Shows 640×480 RGBA pixels on the canvas.
+EM_JS(void, WebShowFrame, (const uint8_t* rgba), {
+  if (Module.wegolixShowFrame) Module.wegolixShowFrame(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+});
+
+// Takes the oldest queued key event: writes its key and code (UTF-8) and returns its modifiers
+// (1 shift, 2 ctrl, 4 alt), or -1 when the queue is empty.
+EM_JS(int, WebTakeKey, (char* key, int key_size, char* code, int code_size), {
+  const queue = Module.wegolixKeys;
+  if (!queue || queue.length == 0) return -1;
+  const event = queue.shift();
+  stringToUTF8(event.key, key, key_size);
+  stringToUTF8(event.code, code, code_size);
+  return (event.shift ? 1 : 0) | (event.ctrl ? 2 : 0) | (event.alt ? 4 : 0);
+});
+
+EM_JS(void, WebToneOn, (int hz), {
+  if (Module.wegolixToneOn) Module.wegolixToneOn(hz);
+});
+
+EM_JS(void, WebToneOff, (), {
+  if (Module.wegolixToneOff) Module.wegolixToneOff();
+});
+
+// Milliseconds since local midnight.
+EM_JS(double, WebLocalTimeOfDay, (), {
+  const now = new Date();
+  return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
+         now.getMilliseconds();
+});
+
+EM_JS(void, WebTextOutput, (const char* utf8), {
+  if (Module.wegolixTextOutput) Module.wegolixTextOutput(UTF8ToString(utf8));
+});
+
+EM_JS(void, WebProgramEnded, (int code), {
+  if (Module.wegolixEnded) Module.wegolixEnded(code);
+});
+
+// While the program polls the keyboard it hands the browser this long each time, so that the
+// page stays responsive and the key queue fills.
+constexpr unsigned kPollRestMs = 4;
+constexpr unsigned kWaitRestMs = 10;
+
+}  // namespace
+
+WebBackend::WebBackend() : start_ms_(emscripten_get_now()) {}
+
+bool WebBackend::OpenGraphics() { return true; }
+
+void WebBackend::Present(const Display& display) {
+  if (shown_any_ && display.generation == shown_generation_) return;
+  shown_any_ = true;
+  shown_generation_ = display.generation;
+  RenderDisplay(display, true, indices_);
+  for (size_t i = 0; i < indices_.size(); ++i) {
+    const Rgb& rgb = kPalette[indices_[i] & 15];
+    rgba_[i * 4] = rgb.r;
+    rgba_[i * 4 + 1] = rgb.g;
+    rgba_[i * 4 + 2] = rgb.b;
+    rgba_[i * 4 + 3] = 255;
+  }
+  WebShowFrame(rgba_.data());
+}
+
+void WebBackend::TakePageKeys() {
+  char key[64];
+  char code[64];
+  for (int mods; (mods = WebTakeKey(key, sizeof key, code, sizeof code)) >= 0;) {
+    const DomKeyInput input =
+        CodesForDomKey(key, code, Modifiers{(mods & 1) != 0, (mods & 2) != 0, (mods & 4) != 0});
+    if (input.is_break) {
+      SignalBreak();
+    } else if (input.codes.count == 1) {
+      PushKeyCode(input.codes.codes[0]);
+    } else if (input.codes.count == 2) {
+      PushScanCode(input.codes.codes[1]);
+    }
+  }
+}
+
+void WebBackend::WaitForInput(bool block) {
+  TakePageKeys();
+  while (KeysWaiting() == 0 && !BreakPending()) {
+    emscripten_sleep(block ? kWaitRestMs : kPollRestMs);
+    TakePageKeys();
+    if (!block) return;
+  }
+}
+
+// Keys pressed during the delay wait in the page's queue and are taken afterwards, in order.
+void WebBackend::Delay(uint32_t ms) {
+  emscripten_sleep(ms);
+  TakePageKeys();
+}
+
+void WebBackend::ToneOn(int hz) { WebToneOn(hz); }
+
+void WebBackend::ToneOff() { WebToneOff(); }
+
+uint64_t WebBackend::Milliseconds() {
+  return static_cast<uint64_t>(emscripten_get_now() - start_ms_);
+}
+
+TimeOfDay WebBackend::Clock() {
+  const auto ms = static_cast<int64_t>(WebLocalTimeOfDay());
+  return TimeOfDay{static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
+                   static_cast<int>(ms / 1000 % 60), static_cast<int>(ms / 10 % 100)};
+}
+
+uint32_t WebBackend::LargestFreeBlock() { return ProbeLargestFreeBlock(); }
+
+void WebBackend::TextOutput(std::string_view cp437) { WebTextOutput(Cp437ToUtf8(cp437).c_str()); }
+
+// The last screen (the text screen, or the graphics screen after Ctrl+Break) stays on the canvas
+// under the page's notice that the program has ended.
+void WebBackend::ProgramEnded(int exit_code) {
+  Present(TheDisplay());
+  WebProgramEnded(exit_code);
+}
+
+}  // namespace wegolix

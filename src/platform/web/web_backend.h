@@ -1,0 +1,39 @@
+// The browser backend: shows the display on the page's canvas, takes keys from the page, plays
+// the speaker through WebAudio, and waits by handing control back to the browser (Asyncify).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/backend.h"
+
+namespace wegolix {
+
+class WebBackend : public Backend {
+ public:
+  WebBackend();
+
+  bool OpenGraphics() override;
+  void Present(const Display& display) override;
+  void WaitForInput(bool block) override;
+  void Delay(uint32_t ms) override;
+  void ToneOn(int hz) override;
+  void ToneOff() override;
+  uint64_t Milliseconds() override;
+  TimeOfDay Clock() override;
+  uint32_t LargestFreeBlock() override;
+  void TextOutput(std::string_view cp437) override;
+  void ProgramEnded(int exit_code) override;
+
+ private:
+  // Moves the keys the page has queued since the last call into the keyboard buffer, in order.
+  void TakePageKeys();
+
+  double start_ms_ = 0;
+  uint64_t shown_generation_ = 0;
+  bool shown_any_ = false;
+  std::array<uint8_t, kScreenWidth * kScreenHeight> indices_{};
+  std::array<uint8_t, kScreenWidth * kScreenHeight * 4> rgba_{};
+};
+
+}  // namespace wegolix

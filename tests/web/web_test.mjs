@@ -1,0 +1,161 @@
+// Plays the browser build in headless Chromium and compares its canvas, pixel for pixel, with
+// the scripted runner's pictures of the same moments: the menu, a sign-quiz question and verdict.
+// Usage: node web_test.mjs SITE_DIR WEGOLIX_SCRIPT DATA_DIR SCRATCH_DIR
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import {chromium} from 'playwright-core';
+
+const [siteDir, runner, dataDir, scratch] = process.argv.slice(2);
+const kTimeout = 20000;
+
+function Fail(message) {
+  console.error('web test: FAILED: ' + message);
+  process.exit(1);
+}
+
+// The runner's pictures of a script's @shot points, as base64 PNG by name.
+function RunnerShots(catalogue, script, clock) {
+  const shots = path.join(scratch, `${catalogue}-${clock.replace(/[:.]/g, '')}`);
+  fs.rmSync(shots, {recursive: true, force: true});
+  const run = spawnSync(runner, ['--dir', path.join(dataDir, catalogue), '--script', '-',
+                                 '--shots', shots, '--clock', clock],
+                        {input: script, encoding: 'utf8'});
+  if (run.status !== 0 && run.status !== 124) {
+    Fail(`wegolix-script ended with ${run.status}: ${run.stderr}`);
+  }
+  const pictures = {};
+  for (const file of fs.readdirSync(shots)) {
+    pictures[path.basename(file, '.png')] = fs.readFileSync(path.join(shots, file), 'base64');
+  }
+  return pictures;
+}
+
+// The first question of the quiz in file order, and its verdict after 1, for clocks whose random
+// draws put the right answer into different slots: the page runs on the real clock, so the test
+// finds out which arrangement the page drew and expects the verdict that goes with it.
+function QuizCandidates(catalogue) {
+  const candidates = [];
+  for (let hundredths = 0; hundredths < 12; ++hundredths) {
+    const clock = `12:00:00.${String(hundredths).padStart(2, '0')}`;
+    candidates.push(RunnerShots(catalogue, 'R @shot question 1 @shot verdict', clock));
+  }
+  return candidates;
+}
+
+function Serve(root) {
+  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                 '.css': 'text/css', '.wasm': 'application/wasm',
+                 '.data': 'application/octet-stream'};
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://127.0.0.1').pathname;
+    const file = path.join(root, name === '/' ? 'index.html' : path.normalize(name).slice(1));
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'text/plain'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Number of pixels in which the canvas differs from each picture (base64 PNGs), read at 1×.
+async function CanvasDifferences(page, pictures) {
+  return page.evaluate(async (pngs) => {
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+    const counts = [];
+    for (const png of pngs) {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + png;
+      await image.decode();
+      const scratch = document.createElement('canvas');
+      scratch.width = 640;
+      scratch.height = 480;
+      const context = scratch.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const wanted = context.getImageData(0, 0, 640, 480).data;
+      let differing = 0;
+      for (let i = 0; i < wanted.length; i += 4) {
+        if (wanted[i] !== shown[i] || wanted[i + 1] !== shown[i + 1] ||
+            wanted[i + 2] !== shown[i + 2]) {
+          ++differing;
+        }
+      }
+      counts.push(differing);
+    }
+    return counts;
+  }, pictures);
+}
+
+// Waits until the canvas shows one of the pictures exactly; returns its index.
+async function WaitForPicture(page, pictures, what) {
+  const start = Date.now();
+  let counts = [];
+  while (Date.now() - start < kTimeout) {
+    counts = await CanvasDifferences(page, pictures);
+    const index = counts.indexOf(0);
+    if (index >= 0) return index;
+    await page.waitForTimeout(25);
+  }
+  await page.screenshot({path: path.join(scratch, `failed-${what}.png`)});
+  Fail(`the canvas never showed ${what}; differing pixels: ${counts.join(', ')}`);
+}
+
+const menu = RunnerShots('default', '@shot menu', '12:00:00.00').menu;
+const quiz = {default: QuizCandidates('default'), cyclists: QuizCandidates('cyclists')};
+
+const server = await Serve(path.resolve(siteDir));
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: process.env.WEGOLIX_CHROMIUM || '/usr/bin/chromium',
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+         '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
+});
+try {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+
+  // The menu, exactly as the runner draws it.
+  const loadStart = Date.now();
+  await page.goto(base);
+  await WaitForPicture(page, [menu], 'the menu');
+  console.log(`web test: menu shown ${Date.now() - loadStart} ms after the page was asked for`);
+
+  // R: the quiz in file order; 1 answers the first question; the verdict comes with tones.
+  await page.keyboard.press('R');
+  const questions = quiz.default.map((shots) => shots.question);
+  const drawn = await WaitForPicture(page, questions, 'the first question');
+  const tonesBefore = await page.evaluate(() => window.wegolixTones);
+  await page.keyboard.press('1');
+  await WaitForPicture(page, [quiz.default[drawn].verdict], 'the verdict');
+  const tones = await page.evaluate(() => window.wegolixTones);
+  if (!(tones > tonesBefore)) Fail(`no tone was switched on for the verdict (${tones})`);
+
+  // On to the next question, leave with Esc, answer the end prompt, and end from the menu.
+  for (const key of ['x', 'Escape', 'x']) await page.keyboard.press(key);
+  await WaitForPicture(page, [menu], 'the menu after the quiz');
+  await page.keyboard.press('E');
+  await page.waitForFunction(() => window.wegolixEnded, null, {timeout: kTimeout});
+  const code = await page.evaluate(() => window.wegolixExitCode);
+  const notice = await page.textContent('#ended-text');
+  if (code !== 0 || !notice.includes('beendet') || !(await page.isVisible('#restart'))) {
+    Fail(`the end was shown as "${notice}" with exit code ${code}`);
+  }
+  if (problems.length > 0) Fail('errors on the page: ' + problems.join('; '));
+
+  // The other catalogue, chosen on the page, puts its own first sign into the quiz.
+  await page.goto(base + '?catalogue=cyclists');
+  await WaitForPicture(page, [menu], 'the menu of the cyclists\' catalogue');
+  await page.keyboard.press('R');
+  await WaitForPicture(page, quiz.cyclists.map((shots) => shots.question),
+                       'the first question of the cyclists\' catalogue');
+  console.log('web test: passed');
+} finally {
+  await browser.close();
+  server.close();
+}
