@@ -568,7 +568,9 @@ def _():
 
 @sign(G, "laternenring")
 def _():
-    body = rect(50, 10, 11, 131, LGREY) + rect(38, 4, 35, 10, LGREY)
+    # The ring sits on a lamp post: the lantern's head shows what it marks.
+    body = rect(52, 18, 7, 123, LGREY) + poly([(33.5, 4), (77.5, 4), (69.5, 14), (41.5, 14)], LGREY)
+    body += rect(43.5, 14, 24, 4, YELLOW)
     body += rect(33.5, 34, 44, 56, WHITE, 2) + rect(37.5, 42, 36, 40, RED) + circle(8, WHITE, CX, 62)
     return svg(body, post_top=None)
 
