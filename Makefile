@@ -1,7 +1,7 @@
 # The two commands of a fresh Debian 12 machine: `make run` plays, `make test` checks everything.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-asan clean web
+.PHONY: run test deps build build-asan clean web deb
 
 # The game in its window, on the default catalogue that the build makes from data/default into
 # build/default/data/default (the game reads its two files from the folder it runs in).
@@ -32,6 +32,13 @@ web:
 	JOBS=$(JOBS) scripts/build-web.sh build/default build/web
 	@echo "Serving: python3 scripts/serve-web.py $(WEB_PORT) build/web/site"
 	python3 scripts/serve-web.py $(WEB_PORT) build/web/site
+
+# The desktop package: an optimised build without tests, packed into build/deb/wegolix_*.deb.
+deb: deps
+	cmake --preset release -B build/deb -DWEGOLIX_TESTS=OFF
+	cmake --build build/deb -j $(JOBS)
+	cd build/deb && cpack -G DEB
+	@ls -l build/deb/*.deb
 
 clean:
 	rm -rf build

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root and plays the installed programs on the installed
+# catalogues: the runner from the menu to E, the launcher into each catalogue's folder.
+# Usage: install_test.sh BUILD_DIR SCRATCH_DIR
+set -euo pipefail
+
+build=$1
+root=$2
+rm -rf "$root"
+mkdir -p "$root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+usr="$root/usr"
+
+fail() {
+  echo "install test: FAILED: $*" >&2
+  exit 1
+}
+
+for file in bin/wegolix bin/wegolix-script bin/wegolix-catalogue bin/wegolix-launch \
+            share/wegolix/default/textf2 share/wegolix/default/swschild.pic \
+            share/wegolix/cyclists/textf2 share/wegolix/cyclists/swschild.pic \
+            share/applications/wegolix.desktop share/icons/hicolor/64x64/apps/wegolix.png; do
+  [ -e "$usr/$file" ] || fail "$file is not installed"
+done
+for program in wegolix wegolix-script wegolix-catalogue wegolix-launch; do
+  [ -x "$usr/bin/$program" ] || fail "bin/$program is not executable"
+done
+
+# The installed runner on each installed catalogue: the menu, then E; both files read.
+for catalogue in default cyclists; do
+  log="$root/$catalogue.jsonl"
+  status=0
+  echo E | "$usr/bin/wegolix-script" --dir "$usr/share/wegolix/$catalogue" --script - \
+      --log "$log" >/dev/null || status=$?
+  [ "$status" -eq 0 ] || fail "wegolix-script on the $catalogue catalogue ended with $status"
+  grep -q '"file":"textf2","access":"read","ok":true' "$log" || fail "$catalogue: textf2 not read"
+  grep -q '"file":"swschild.pic","access":"read","ok":true' "$log" ||
+    fail "$catalogue: swschild.pic not read"
+done
+# The installed tool reads the installed catalogue.
+"$usr/bin/wegolix-catalogue" check "$usr/share/wegolix/default" >/dev/null ||
+  fail "wegolix-catalogue check rejects the installed default catalogue"
+
+# The menu entry starts the launcher, with the icon of the installed name.
+desktop="$usr/share/applications/wegolix.desktop"
+grep -qx 'Exec=wegolix-launch' "$desktop" || fail "the menu entry does not start wegolix-launch"
+grep -qx 'Icon=wegolix' "$desktop" || fail "the menu entry does not name the icon"
+# A PNG's header holds its width and height at bytes 16..23.
+[ "$(od -An -tx1 -j12 -N12 "$usr/share/icons/hicolor/64x64/apps/wegolix.png" | tr -d ' \n')" = \
+  494844520000004000000040 ] || fail "the icon is not a 64×64 PNG"
+
+# The launcher, started through a link as a menu would, runs the game in the catalogue's folder;
+# a stand-in for the window program reports where it was started.
+cp "$usr/bin/wegolix" "$root/wegolix.real"
+printf '#!/bin/sh\npwd\n' >"$usr/bin/wegolix"
+ln -s "$usr/bin/wegolix-launch" "$root/launch-link"
+[ "$("$root/launch-link")" = "$(cd "$usr/share/wegolix/default" && pwd)" ] ||
+  fail "the launcher does not start the game in the default catalogue's folder"
+[ "$("$usr/bin/wegolix-launch" cyclists)" = "$(cd "$usr/share/wegolix/cyclists" && pwd)" ] ||
+  fail "the launcher does not start the game in the cyclists' catalogue's folder"
+for bad in ../default /etc nowhere .; do
+  if "$usr/bin/wegolix-launch" "$bad" >/dev/null 2>&1; then
+    fail "the launcher accepted the catalogue '$bad'"
+  fi
+done
+echo "install test: passed"
