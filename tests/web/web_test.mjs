@@ -154,6 +154,13 @@ try {
   await page.keyboard.press('R');
   await WaitForPicture(page, quiz.cyclists.map((shots) => shots.question),
                        'the first question of the cyclists\' catalogue');
+
+  // Ctrl+Break (Ctrl+Pause) ends the program with 255 at its next key read.
+  await page.keyboard.press('Control+Pause');
+  await page.waitForFunction(() => window.wegolixEnded, null, {timeout: kTimeout});
+  const broken = await page.evaluate(() => window.wegolixExitCode);
+  if (broken !== 255) Fail(`Ctrl+Pause ended the program with ${broken}, not 255`);
+  if (problems.length > 0) Fail('errors on the page: ' + problems.join('; '));
   console.log('web test: passed');
 } finally {
   await browser.close();
