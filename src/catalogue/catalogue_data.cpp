@@ -8,7 +8,9 @@ std::string TextFileName;
 std::string PictureFileName;
 int16_t SignCount = kSignOrderSlots;
 std::array<int32_t, kSignOrderSlots + 1> SignOrder{};
-std::array<SignEntry, kMaxSigns + 1> SignTexts{};
+// Default-initialised, which gives empty strings all the same: clang 14 crashes on an empty brace
+// initialiser of an array of structs of strings.
+std::array<SignEntry, kMaxSigns + 1> SignTexts;
 
 uint16_t ImageBlockSize = 0;
 std::array<uint8_t*, kImageBufferCount + 1> ImageBuffers{};
