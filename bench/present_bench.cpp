@@ -1,0 +1,61 @@
+// Showing a frame in the window: the palette indices turned into ARGB8888, beside the per-pixel
+// lookup it replaces and a plain copy of the converted bytes.
+// Run from the release build: build/release/bench/wegolix_bench --benchmark_filter=Argb
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/argb_frame.h"
+#include "platform/display.h"
+
+namespace wegolix {
+namespace {
+
+constexpr size_t kPixels = kScreenWidth * kScreenHeight;
+
+// A frame with every colour, in runs and single pixels, as game screens have them.
+std::vector<uint8_t> SampleFrame() {
+  std::vector<uint8_t> frame(kPixels);
+  for (size_t i = 0; i < kPixels; ++i) frame[i] = static_cast<uint8_t>((i / 7 + i / 640) % 16);
+  return frame;
+}
+
+void BM_ArgbConvertFrame(benchmark::State& state) {
+  const std::vector<uint8_t> frame = SampleFrame();
+  std::vector<uint32_t> out(kPixels);
+  for (auto _ : state) {
+    ConvertToArgb(frame, out);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kPixels * 4));
+}
+BENCHMARK(BM_ArgbConvertFrame);
+
+// One table lookup a pixel, as a window backend first wrote it.
+void BM_ArgbPerPixelLookup(benchmark::State& state) {
+  const std::vector<uint8_t> frame = SampleFrame();
+  std::vector<uint32_t> out(kPixels);
+  uint32_t argb[16];
+  for (int i = 0; i < 16; ++i) argb[i] = ArgbOfIndex(static_cast<uint8_t>(i));
+  for (auto _ : state) {
+    for (size_t i = 0; i < kPixels; ++i) out[i] = argb[frame[i] & 15];
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kPixels * 4));
+}
+BENCHMARK(BM_ArgbPerPixelLookup);
+
+void BM_ArgbMemcpyFrame(benchmark::State& state) {
+  const std::vector<uint32_t> from(kPixels, 0xFF0000AAu);
+  std::vector<uint32_t> to(kPixels);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kPixels * 4);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kPixels * 4));
+}
+BENCHMARK(BM_ArgbMemcpyFrame);
+
+}  // namespace
+}  // namespace wegolix

@@ -1,0 +1,16 @@
+// Turns the palette indices that the player sees into the ARGB8888 pixels of a window texture,
+// for backends that show the screen in a window.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace wegolix {
+
+// The palette colour `index` (its low four bits) as opaque ARGB8888.
+uint32_t ArgbOfIndex(uint8_t index);
+
+// out[i] = ArgbOfIndex(indices[i]) for every i below the shorter of the two lengths.
+void ConvertToArgb(std::span<const uint8_t> indices, std::span<uint32_t> out);
+
+}  // namespace wegolix
