@@ -10,11 +10,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/argb_frame.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/ctrl_break.h"
 #include "platform/heap.h"
-#include "platform/palette.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/text_screen_render.h"
@@ -63,10 +63,6 @@ SdlBackend::SdlBackend() : indices_(kScreenWidth * kScreenHeight), pixels_(indic
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
-  for (size_t i = 0; i < kPalette.size(); ++i) {
-    argb_[i] =
-        0xFF000000u | uint32_t{kPalette[i].r} << 16 | uint32_t{kPalette[i].g} << 8 | kPalette[i].b;
-  }
 }
 
 SdlBackend::~SdlBackend() {
@@ -133,7 +129,7 @@ void SdlBackend::Present(const Display& display) {
   shown_mode_ = display.mode;
   shown_cursor_ = cursor;
   RenderDisplay(display, cursor, indices_);
-  for (size_t i = 0; i < indices_.size(); ++i) pixels_[i] = argb_[indices_[i] & 15];
+  ConvertToArgb(indices_, pixels_);
   SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kScreenWidth * sizeof(uint32_t));
   Redraw();
 }

@@ -50,8 +50,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::array<uint32_t, 16> argb_{};  // the palette as texture pixels
-  std::vector<uint8_t> indices_;     // the display as the player sees it
+  std::vector<uint8_t> indices_;  // the display as the player sees it
   std::vector<uint32_t> pixels_;
   const Display* shown_ = nullptr;  // the display last presented, for the cursor's blinking
   uint64_t shown_generation_ = 0;
