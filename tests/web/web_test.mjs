@@ -161,6 +161,23 @@ try {
   const broken = await page.evaluate(() => window.wegolixExitCode);
   if (broken !== 255) Fail(`Ctrl+Pause ended the program with ${broken}, not 255`);
   if (problems.length > 0) Fail('errors on the page: ' + problems.join('; '));
+
+  // A start-up failure: the page, made to start the program in a folder without data files,
+  // shows the program's text-screen message under its notice.
+  const failing = await browser.newPage();
+  await failing.route('**/wegolix.js', async (route) => {
+    const page = fs.readFileSync(path.join(siteDir, 'wegolix.js'), 'utf8');
+    const moved = page.replace("Module.FS.chdir('/data/' + catalogue)", "Module.FS.chdir('/')");
+    if (moved === page) Fail('the page no longer sets the catalogue folder as the test expects');
+    await route.fulfill({body: moved, contentType: 'text/javascript'});
+  });
+  await failing.goto(base);
+  await failing.waitForFunction(() => window.wegolixEnded, null, {timeout: kTimeout});
+  const message = await failing.textContent('#output');
+  const failedWith = await failing.evaluate(() => window.wegolixExitCode);
+  if (message !== 'Textfile nicht gefunden !' || failedWith !== 0) {
+    Fail(`the start-up failure was shown as "${message}" with exit code ${failedWith}`);
+  }
   console.log('web test: passed');
 } finally {
   await browser.close();
