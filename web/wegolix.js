@@ -77,6 +77,11 @@
     tone = {oscillator, gain};
   }
 
+  // A hidden page's timers are slowed down, which would stretch a beep; the tone stops instead.
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) ToneOff();
+  });
+
   // F11 and F12 stay the browser's (full screen, developer tools), as do the system's own
   // shortcuts; every other key goes to the game and does nothing in the page.
   window.addEventListener('keydown', (event) => {
