@@ -8,7 +8,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev librsvg2-dev l
           hershey-fonts-data)
 if [ "$what" = test ] || [ "$what" = web ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             xvfb xdotool x11-apps x11-xkb-utils imagemagick sox)
+             xvfb xdotool x11-apps x11-xkb-utils imagemagick sox libx11-dev)
 fi
 if [ "$what" = web ] || [ "$what" = test ]; then
   packages+=(emscripten nodejs npm chromium)

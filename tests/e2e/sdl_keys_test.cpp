@@ -86,12 +86,22 @@ TEST(SdlKeys, TextInputGivesCp437Codes) {
     const char* utf8;
     std::vector<uint8_t> codes;
   } cases[] = {
-      {"ä", {132}}, {"ö", {148}}, {"ü", {129}},       {"Ä", {142}}, {"Ö", {153}},
-      {"Ü", {154}}, {"ß", {225}}, {"é", {130}},       {"a", {97}},  {"Z", {90}},
-      {"@", {64}},  {" ", {32}},  {"äx", {132, 120}},  // an input method may send several
-                                                       // characters at once
-      {"€", {}},                                       // CP437 has no euro sign: nothing is typed
-      {"\xC3", {}},                                    // broken UTF-8
+      {"ä", {132}},
+      {"ö", {148}},
+      {"ü", {129}},
+      {"Ä", {142}},
+      {"Ö", {153}},
+      {"Ü", {154}},
+      {"ß", {225}},
+      {"é", {130}},
+      {"a", {97}},
+      {"Z", {90}},
+      {"@", {64}},
+      {" ", {32}},
+      {"äx", {132, 120}},  // an input method may send several
+                           // characters at once
+      {"€", {}},           // CP437 has no euro sign: nothing is typed
+      {"\xC3", {}},        // broken UTF-8
   };
   for (const auto& c : cases) EXPECT_EQ(TranslateSdlText(c.utf8), c.codes) << c.utf8;
 }

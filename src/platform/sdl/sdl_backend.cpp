@@ -117,6 +117,7 @@ bool SdlBackend::CursorPhase() const { return (SDL_GetTicks64() / kCursorHalfPer
 void SdlBackend::Present(const Display& display) {
   present_started_ns_ = NowNs();
   just_presented_ = true;
+  just_delayed_ = false;
   PumpEvents(0);
   if (texture_ == nullptr) return;
   const bool cursor = display.mode == DisplayMode::kText && CursorPhase();
@@ -144,6 +145,7 @@ void SdlBackend::Redraw() {
 
 void SdlBackend::WaitForInput(bool block) {
   just_presented_ = false;
+  just_delayed_ = false;
   if (!block) {
     PumpEvents(kIdleRestMs);
     return;
@@ -170,6 +172,8 @@ void SdlBackend::Delay(uint32_t ms) {
   for (uint64_t now = NowNs(); now < end; now = NowNs()) {
     PumpEvents(static_cast<uint32_t>((end - now) / 1000000));
   }
+  delay_ended_ns_ = end;
+  just_delayed_ = true;
 }
 
 void SdlBackend::PumpEvents(uint32_t timeout_ms) {
@@ -289,20 +293,29 @@ void SdlBackend::AudioCallback(void* self, uint8_t* stream, int len) {
       std::span<int16_t>(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 2));
 }
 
-void SdlBackend::ToneOn(int hz) {
+// A tone that a delay ends changes when the delay was due to end, not when the program got round
+// to it: the sound keeps the program's timing even when the machine is busy.
+uint64_t SdlBackend::SoundTime() {
+  const uint64_t at = just_delayed_ ? delay_ended_ns_ : NowNs();
   just_presented_ = false;
+  just_delayed_ = false;
+  return at;
+}
+
+void SdlBackend::ToneOn(int hz) {
+  const uint64_t at = SoundTime();
   OpenAudio();
   if (audio_ == 0) return;
   SDL_LockAudioDevice(audio_);
-  wave_.Command(NowNs(), hz > 0 ? hz : 0);
+  wave_.Command(at, hz > 0 ? hz : 0);
   SDL_UnlockAudioDevice(audio_);
 }
 
 void SdlBackend::ToneOff() {
-  just_presented_ = false;
+  const uint64_t at = SoundTime();
   if (audio_ == 0) return;
   SDL_LockAudioDevice(audio_);
-  wave_.Command(NowNs(), 0);
+  wave_.Command(at, 0);
   SDL_UnlockAudioDevice(audio_);
 }
 

@@ -45,6 +45,7 @@ class SdlBackend : public Backend {
   void Redraw();
   bool CursorPhase() const;
   void OpenAudio();
+  uint64_t SoundTime();
   static void AudioCallback(void* self, uint8_t* stream, int len);
 
   SDL_Window* window_ = nullptr;
@@ -60,6 +61,10 @@ class SdlBackend : public Backend {
   // When the last call was Present: the time it began, from which a delay that follows counts.
   bool just_presented_ = false;
   uint64_t present_started_ns_ = 0;
+  // When the last call was Delay: the moment it was due to end, at which a tone that follows
+  // changes.
+  bool just_delayed_ = false;
+  uint64_t delay_ended_ns_ = 0;
   // A key that the keyboard turned into codes of its own: the text SDL sends with it (Alt+X
   // sends "x" too) is not typed. Any later key event ends this.
   bool swallow_text_ = false;

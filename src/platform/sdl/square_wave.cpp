@@ -42,10 +42,9 @@ void SquareWave::Render(std::span<int16_t> out) {
       sample = 0;
       if (pending_.empty()) anchored_ = false;
     } else {
-      const int level = phase_ < 0.5 ? kToneAmplitude : -kToneAmplitude;
+      const int level = 2 * phase_ < kToneSampleRate ? kToneAmplitude : -kToneAmplitude;
       sample = static_cast<int16_t>(level * ramp_ / kToneRampSamples);
-      phase_ += static_cast<double>(hz_) / kToneSampleRate;
-      if (phase_ >= 1) phase_ -= 1;
+      phase_ = (phase_ + hz_) % kToneSampleRate;
     }
     ++sample_;
   }

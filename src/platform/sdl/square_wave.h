@@ -40,9 +40,9 @@ class SquareWave {
   int64_t anchor_sample_ = 0;
   uint64_t anchor_ns_ = 0;
   bool on_ = false;
-  int hz_ = 0;        // the frequency sounding, kept while a tone fades out
-  double phase_ = 0;  // 0..1 within a period; the first half is high
-  int ramp_ = 0;      // 0..kToneRampSamples: the envelope
+  int hz_ = 0;     // the frequency sounding, kept while a tone fades out
+  int phase_ = 0;  // 0..kToneSampleRate − 1 within a period; the first half is high
+  int ramp_ = 0;   // 0..kToneRampSamples: the envelope
 };
 
 }  // namespace wegolix

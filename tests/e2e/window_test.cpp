@@ -1,0 +1,247 @@
+// The game in a real window: Xvfb with the German layout, keys typed with xdotool, the window's
+// pixels compared with the scripted runner's screens, the beeps found in SDL's disk audio.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "audio_capture.h"
+#include "platform/sdl/square_wave.h"
+#include "support/fixture_catalogue.h"
+#include "support/fixture_run.h"
+#include "x_session.h"
+
+namespace wegolix {
+namespace {
+
+// In the sanitizer build: SDL loads the X, GL and sound libraries at run time and unloads them at
+// the end, so what they keep cannot even be named; the leak check of the game's own code is done
+// by the headless tests, which run the same program.
+constexpr const char* kWindowAsanOptions = "detect_leaks=0:abort_on_error=1";
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TimeOfDay LocalTimeOfDay(std::chrono::system_clock::time_point at) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % 1000;
+  return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms / 10)};
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert", "setxkbmap"}) {
+      if (!OnPath(tool)) {
+        missing_ = tool;
+        return;
+      }
+    }
+    // Room for the window at twice the size.
+    server_ = XServer::Start(1600, 1200).release();
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!missing_.empty()) GTEST_SKIP() << missing_ << " is not installed";
+    ASSERT_NE(server_, nullptr) << "Xvfb did not start";
+  }
+
+  // The window program's environment: this X server and sound into a file.
+  Environment GameEnv(const fs::path& audio) const {
+    Environment env = server_->Env();
+    env["SDL_AUDIODRIVER"] = "disk";
+    env["SDL_DISKAUDIOFILE"] = audio.string();
+    env["ASAN_OPTIONS"] = kWindowAsanOptions;
+    return env;
+  }
+
+  // Takes shots of the window until one shows `want` (any of them), for at most `timeout`. The
+  // index of the screen shown; the last shot is kept in the build tree when none matched.
+  int WaitForScreen(const std::string& window, const std::vector<IndexedImage>& want,
+                    milliseconds timeout, const std::string& name) {
+    const fs::path png = scratch_.path() / (name + ".png");
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    long best = -1;
+    do {
+      if (const auto shot = server_->Screenshot(window, png)) {
+        for (size_t i = 0; i < want.size(); ++i) {
+          const long differing = DifferingPixels(*shot, want[i]);
+          if (differing == 0) return static_cast<int>(i);
+          if (best < 0 || (differing >= 0 && differing < best)) best = differing;
+        }
+      }
+      std::this_thread::sleep_for(milliseconds(100));
+    } while (std::chrono::steady_clock::now() < end);
+    const fs::path kept = fs::path(WEGOLIX_BINARY_DIR) / "tests" / "e2e" / (name + "-shot.png");
+    std::error_code ignored;
+    fs::copy_file(png, kept, fs::copy_options::overwrite_existing, ignored);
+    WritePng(kept.string() + ".want.png", want.front());
+    ADD_FAILURE() << name << ": the window never showed the screen; closest shot differs in "
+                  << best << " pixels, kept as " << kept;
+    return -1;
+  }
+
+  static inline XServer* server_ = nullptr;
+  static inline std::string missing_;
+  ScratchFolder scratch_;
+};
+
+// The keyboard through the real X server with the German layout: umlauts from text input, the
+// keys without a character as 0 and their scan codes, Ctrl and Alt combinations, nothing lost or
+// doubled; then Ctrl+Break ends the program with "^C" and code 255.
+TEST_F(WindowTest, KeysArriveAsThePcKeyboardsCodes) {
+  const fs::path out = scratch_.path() / "keys.txt";
+  Child echo({WEGOLIX_KEY_ECHO}, GameEnv(scratch_.path() / "audio.raw"), scratch_.path(), out);
+  const auto window = server_->FindWindow("Wegolix", seconds(20));
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(server_->Xdotool({"windowfocus", "--sync", *window}));
+  // z and y trade places on the German keyboard; the letters count.
+  ASSERT_TRUE(server_->Xdotool({"type", "--delay", "20", "aäöüÄÖÜßzy 1"}));
+  ASSERT_TRUE(server_->Xdotool({"key",       "--delay", "20",       "Up",        "Home",
+                                "KP_Home",   "Right",   "F1",       "shift+F1",  "ctrl+F8",
+                                "alt+x",     "ctrl+a",  "ctrl+z",   "shift+Tab", "Return",
+                                "BackSpace", "Tab",     "KP_Enter", "F11",       "F11"}));
+  const std::string expected =
+      "97 132 148 129 142 153 154 225 122 121 32 49 "
+      "0 72 0 71 0 71 0 77 0 59 0 84 0 101 0 45 1 26 0 15 13 8 9 13 ";
+  std::string got;
+  for (int i = 0; i < 100 && got.size() < expected.size(); ++i) {
+    std::this_thread::sleep_for(milliseconds(100));
+    std::istringstream lines(ReadText(out));
+    got.clear();
+    for (std::string line; std::getline(lines, line);) got += line + " ";
+  }
+  EXPECT_EQ(got, expected);
+  ASSERT_TRUE(server_->Xdotool({"key", "ctrl+Pause"}));
+  EXPECT_EQ(echo.Wait(seconds(20)), 255);
+  const std::string text = ReadText(out);
+  EXPECT_TRUE(text.ends_with("^C\r\n")) << text;
+}
+
+// A whole session: the menu, umlauts and cursor keys that it ignores, Right (scan code 77, "M")
+// into the memory game, three fields typed during the first 2.5-second pause, Esc, the end
+// prompt; every screen pixel for pixel as the scripted runner draws it, every beep in the sound.
+TEST_F(WindowTest, PlaysLikeTheScriptedRunner) {
+  WriteFixtureCatalogue(scratch_.path(), 12);
+  const fs::path audio = scratch_.path() / "audio.raw";
+  const IndexedImage menu = RunFixtureScript(scratch_.path(), "").screen;
+
+  const auto started = std::chrono::system_clock::now();
+  Child game({WEGOLIX_GAME}, GameEnv(audio), scratch_.path(), scratch_.path() / "out.txt");
+  const auto window = server_->FindWindow("Wegolix", seconds(20));
+  ASSERT_TRUE(window);
+  const auto shown = std::chrono::system_clock::now();
+  EXPECT_EQ(WaitForScreen(*window, {menu}, seconds(20), "menu"), 0);
+
+  ASSERT_TRUE(server_->Xdotool({"windowfocus", "--sync", *window}));
+  ASSERT_TRUE(server_->Xdotool({"type", "--delay", "20", "äöüß"}));
+  ASSERT_TRUE(server_->Xdotool({"key", "--delay", "20", "Up", "Left", "Right"}));
+  std::this_thread::sleep_for(milliseconds(1500));  // the board is drawn, the game waits
+  ASSERT_TRUE(server_->Xdotool({"type", "1"}));
+  std::this_thread::sleep_for(milliseconds(500));  // field 1 is open for 2.5 s
+  ASSERT_TRUE(server_->Xdotool({"type", "--delay", "50", "23"}));
+  ASSERT_TRUE(server_->Xdotool({"key", "Escape"}));
+  const std::string script = "ä ö ü ß <Up> <Left> <Right> 1 2 3 <Esc>";
+
+  // The game seeded its random numbers from the time of day at its start, some moment between
+  // starting it and its window: the runner plays every hundredth of a second of that span.
+  std::vector<IndexedImage> ends;
+  std::vector<std::vector<int>> tones;
+  std::set<std::vector<uint8_t>> seen;
+  for (auto at = started - milliseconds(20); at <= shown + milliseconds(20);
+       at += milliseconds(10)) {
+    FixtureRun run = RunFixtureScript(scratch_.path(), script, LocalTimeOfDay(at));
+    ASSERT_EQ(run.exit_code, 124);
+    if (seen.insert(run.screen.pixels).second) {
+      ends.push_back(run.screen);
+      tones.push_back(run.Tones());
+    }
+  }
+  const int end = WaitForScreen(*window, ends, seconds(30), "memory-end");
+  ASSERT_GE(end, 0);
+
+  ASSERT_TRUE(server_->Xdotool({"key", "x"}));  // answers the end prompt: the menu again
+  EXPECT_EQ(WaitForScreen(*window, {menu}, seconds(10), "menu-again"), 0);
+  ASSERT_TRUE(server_->Xdotool({"key", "e"}));
+  EXPECT_EQ(game.Wait(seconds(20)), 0);
+
+  // 400 Hz for each wanted sign, 1000 Hz for each field opened, 2000 Hz under the end prompt:
+  // each a 30 ms beep (and the 1 ms fade that ends it).
+  const std::vector<CapturedTone> captured = TonesIn(ReadCapture(audio), kToneSampleRate);
+  std::vector<int> heard;
+  for (const CapturedTone& tone : captured) {
+    heard.push_back(tone.hz);
+    EXPECT_NEAR(tone.length_ms, 30.5, 2.0) << tone.hz << " Hz at " << tone.start_ms << " ms";
+  }
+  EXPECT_EQ(heard, tones[static_cast<size_t>(end)]);
+  EXPECT_EQ(ReadText(scratch_.path() / "out.txt"), "");
+}
+
+// Closing the window ends the program at once with code 0; SIGINT from the terminal is Ctrl+Break.
+TEST_F(WindowTest, ClosingTheWindowEndsAndSigintBreaks) {
+  WriteFixtureCatalogue(scratch_.path(), 12);
+  const IndexedImage menu = RunFixtureScript(scratch_.path(), "").screen;
+  for (const bool close : {true, false}) {
+    const fs::path out = scratch_.path() / "out.txt";
+    Child game({WEGOLIX_GAME}, GameEnv(scratch_.path() / "audio.raw"), scratch_.path(), out);
+    const auto window = server_->FindWindow("Wegolix", seconds(20));
+    ASSERT_TRUE(window);
+    ASSERT_EQ(WaitForScreen(*window, {menu}, seconds(20), "menu"), 0);
+    if (close) {
+      ASSERT_TRUE(server_->RequestClose(*window));
+      EXPECT_EQ(game.Wait(seconds(20)), 0);
+      EXPECT_EQ(ReadText(out), "");
+    } else {
+      kill(game.pid(), SIGINT);
+      EXPECT_EQ(game.Wait(seconds(20)), 255);
+      EXPECT_EQ(ReadText(out), "^C\r\n");
+    }
+  }
+}
+
+// What the text screen says reaches the terminal, readable after the window has closed.
+TEST_F(WindowTest, StartUpMessagesGoToTheTerminal) {
+  const fs::path out = scratch_.path() / "out.txt";
+  Child game({WEGOLIX_GAME}, GameEnv(scratch_.path() / "audio.raw"), scratch_.path(), out);
+  EXPECT_EQ(game.Wait(seconds(20)), 0);
+  EXPECT_EQ(ReadText(out), "Textfile nicht gefunden !\a\r\n");
+}
+
+// Without any display SDL would fall back to drawing nowhere: that is a graphics mode that cannot
+// be opened, before either data file is read.
+TEST(NoDisplay, IsTheGraphicsError) {
+  ScratchFolder folder;
+  const fs::path out = folder.path() / "out.txt";
+  Child game({WEGOLIX_GAME},
+             {{"DISPLAY", std::nullopt},
+              {"WAYLAND_DISPLAY", std::nullopt},
+              {"SDL_VIDEODRIVER", std::nullopt},
+              {"SDL_AUDIODRIVER", "disk"},
+              {"SDL_DISKAUDIOFILE", (folder.path() / "audio.raw").string()},
+              {"ASAN_OPTIONS", kWindowAsanOptions}},
+             folder.path(), out);
+  EXPECT_EQ(game.Wait(seconds(20)), 1);
+  EXPECT_EQ(ReadText(out), "BGI Error: Graphics not initialized (use InitGraph)\r\n");
+}
+
+}  // namespace
+}  // namespace wegolix
