@@ -96,8 +96,10 @@ def _():
 
 @sign(P, "verbot-ueber-10-m-laenge")
 def _():
-    body = number("10m", CX, 46, 26, BLACK, s=5, w=15, gap=2)
-    body += arrow([(CX, 70), (CX - 32, 70)], BLACK, 3, 10, 8) + arrow([(CX, 70), (CX + 32, 70)], BLACK, 3, 10, 8)
+    # A lorry with its length marked under it.
+    body = lorry(CX, 40, 52, BLACK, WHITE)
+    body += arrow([(CX, 57), (CX - 30, 57)], BLACK, 2.6, 8, 7) + arrow([(CX, 57), (CX + 30, 57)], BLACK, 2.6, 8, 7)
+    body += number("10m", CX, 73, 18, BLACK, s=3.6, w=12.5, gap=1.5)
     return svg(prohibition_ring() + body)
 
 
