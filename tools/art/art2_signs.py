@@ -194,9 +194,10 @@ def _():
 
 @sign(P, "mindestabstand")
 def _():
-    body = prohibition_ring() + lorry(38, 42, 26, BLACK, WHITE) + lorry(74, 42, 26, BLACK, WHITE)
-    body += arrow([(CX, 55), (CX - 28, 55)], BLACK, 2.5, 7, 6) + arrow([(CX, 55), (CX + 28, 55)], BLACK, 2.5, 7, 6)
-    body += number("50m", CX, 72, 20, BLACK, s=4.2, w=12, gap=1.5)
+    # Two lorries one behind the other, the gap between them marked.
+    body = prohibition_ring() + lorry(32, 45, 27, BLACK, WHITE) + lorry(79, 45, 27, BLACK, WHITE)
+    body += arrow([(CX, 47), (CX - 10, 47)], BLACK, 2.4, 7, 5.5) + arrow([(CX, 47), (CX + 10, 47)], BLACK, 2.4, 7, 5.5)
+    body += number("50m", CX, 70, 19, BLACK, s=3.8, w=12.5, gap=1.5)
     return svg(body)
 
 
