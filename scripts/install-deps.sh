@@ -11,7 +11,7 @@ if [ "$what" = test ] || [ "$what" = web ]; then
              xvfb xdotool x11-apps x11-xkb-utils imagemagick sox libx11-dev)
 fi
 if [ "$what" = web ] || [ "$what" = test ]; then
-  packages+=(emscripten nodejs npm chromium)
+  packages+=(emscripten nodejs npm chromium python3)
 fi
 
 # A package whose command is already on PATH counts as present: Node.js from another Debian
