@@ -32,9 +32,15 @@ void WalkLine(const AxisLine& l, int64_t a_lo, int64_t a_hi, int64_t b_lo, int64
   const int64_t two_da = 2 * std::max<int64_t>(l.da, 1);
   const int64_t two_db = 2 * l.db;
   // The error term at step i0 in closed form, wide enough for any int coordinates.
-  const __int128 numerator = static_cast<__int128>(2) * i0 * l.db + std::max<int64_t>(l.da, 1);
-  int64_t k = static_cast<int64_t>(numerator / two_da);
-  int64_t error = static_cast<int64_t>(numerator - static_cast<__int128>(k) * two_da);
+  // A line that starts inside the clip rectangle, as nearly every one does, starts at step 0,
+  // where k is 0 and the error is da: the wide division is left to the others.
+  int64_t k = 0;
+  int64_t error = std::max<int64_t>(l.da, 1);
+  if (i0 > 0) {
+    const __int128 numerator = static_cast<__int128>(2) * i0 * l.db + error;
+    k = static_cast<int64_t>(numerator / two_da);
+    error = static_cast<int64_t>(numerator - static_cast<__int128>(k) * two_da);
+  }
   for (int64_t i = i0; i <= i1; ++i) {
     const int64_t b = l.b1 + l.sb * k;
     if (b >= b_lo && b <= b_hi) plot(l.a1 + l.sa * i, b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bitmap_font.h"
+#include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
 #include "platform/stroke_font.h"
@@ -33,20 +34,39 @@ int ScaleSubunits(int v, StrokeScale scale) {
 
 int ScaleUnits(int units, StrokeScale scale) { return units * scale.multiply / scale.divide; }
 
+// Each glyph bit becomes an n×n block, drawn as n runs of n pixels, clipped to the viewport once
+// per run rather than once per pixel.
 void DrawBitmapText(int x, int y, std::string_view text, int size, uint8_t color) {
   const int n = BitmapScale(size);
+  const Viewport& v = Graphics().viewport;
+  const Rect clip = ClipRect();
+  uint8_t* pixels = TheDisplay().pixels.data();
+  const uint8_t value = color & 15;
+  bool drawn = false;
+  // Widened so that far-off coordinates cannot overflow into the screen.
+  int64_t cell_x = int64_t{x} + v.x1;
+  const int64_t cell_y = int64_t{y} + v.y1;
   for (const char c : text) {
     const auto& glyph = kBitmapFont[static_cast<uint8_t>(c)];
-    for (int row = 0; row < kBitmapCell; ++row) {
-      for (int column = 0; column < kBitmapCell; ++column) {
-        if ((glyph[row] & (0x80 >> column)) == 0) continue;
-        for (int dy = 0; dy < n; ++dy) {
-          for (int dx = 0; dx < n; ++dx) PlotPixel(x + column * n + dx, y + row * n + dy, color);
+    for (int row = 0; row < kBitmapCell && cell_x <= clip.x2; ++row) {
+      const uint8_t bits = glyph[row];
+      if (bits == 0) continue;
+      for (int dy = 0; dy < n; ++dy) {
+        const int64_t sy = cell_y + row * n + dy;
+        if (sy < clip.y1 || sy > clip.y2) continue;
+        uint8_t* line = pixels + sy * kScreenWidth;
+        for (int column = 0; column < kBitmapCell; ++column) {
+          if ((bits & (0x80 >> column)) == 0) continue;
+          const int64_t from = std::max<int64_t>(cell_x + column * n, clip.x1);
+          const int64_t to = std::min<int64_t>(cell_x + column * n + n - 1, clip.x2);
+          for (int64_t sx = from; sx <= to; ++sx) line[sx] = value;
+          drawn = drawn || from <= to;
         }
       }
     }
-    x += kBitmapCell * n;
+    cell_x += kBitmapCell * n;
   }
+  if (drawn) MarkDisplayChanged();
 }
 
 void DrawStrokeText(int x, int y, std::string_view text, const StrokeFont& font, int size) {
