@@ -1,7 +1,13 @@
 // FloodFill: paints the 4-connected area around a seed that is bounded by a border colour, in the
 // current fill style.
+#include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/display.h"
 #include "platform/fill_patterns.h"
@@ -11,25 +17,88 @@
 namespace wegolix {
 namespace {
 
+constexpr int kRowWords = kScreenWidth / 64;
+static_assert(kScreenWidth % 64 == 0, "a row of the map is a whole number of words");
+
 struct Seed {
   int16_t x, y;
 };
 
-// Reused from call to call, so that a fill allocates only while its stack first grows.
+// Reused from call to call; the stack allocates only when a fill needs more than it has ever had.
 struct FillWork {
-  // One byte a screen pixel: 1 where the fill may not go, being of the border colour or painted
-  // already. A pattern paints colour 0 between its bits, or may paint the border colour itself,
-  // so the screen alone cannot tell what is done; this map can, and every pixel is painted once.
-  std::vector<uint8_t> blocked = std::vector<uint8_t>(kScreenWidth * kScreenHeight);
+  // One bit a screen pixel, column 64w + i in bit i of word w of its row: 1 where the fill may not
+  // go, being of the border colour, outside the clip rectangle or painted already. A pattern
+  // paints colour 0 between its bits, or may paint the border colour itself, so the screen alone
+  // cannot tell what is done; this map can, and every pixel is painted once. As bits it is small
+  // enough to stay in the cache beside the screen.
+  std::array<uint64_t, kRowWords * kScreenHeight> blocked{};
   // Rows of `blocked` are worked out when the fill first reaches them, so that a small area costs
   // little however large the viewport.
-  std::vector<uint8_t> prepared = std::vector<uint8_t>(kScreenHeight);
-  std::vector<Seed> stack;
+  std::array<uint8_t, kScreenHeight> prepared{};
+  std::vector<Seed> stack = [] {
+    std::vector<Seed> s;
+    s.reserve(4096);
+    return s;
+  }();
 };
 
 FillWork& Work() {
   static FillWork work;
   return work;
+}
+
+// Bits set where the row's pixels have the border colour.
+void BorderBits(const uint8_t* pixels, uint8_t border, uint64_t* words) {
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(border));
+  for (int w = 0; w < kRowWords; ++w) {
+    uint64_t word = 0;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i sixteen =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 64 * w + 16 * part));
+      const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, wanted)));
+      word |= uint64_t{bits} << (16 * part);
+    }
+    words[w] = word;
+  }
+#else
+  for (int w = 0; w < kRowWords; ++w) {
+    uint64_t word = 0;
+    for (int i = 0; i < 64; ++i) word |= uint64_t{pixels[64 * w + i] == border} << i;
+    words[w] = word;
+  }
+#endif
+}
+
+// Bits set in columns from..to of a row.
+void SetBits(uint64_t* words, int from, int to) {
+  for (int w = from / 64; w <= to / 64; ++w) {
+    const int lo = w * 64 > from ? 0 : from - w * 64;
+    const int hi = w * 64 + 63 < to ? 63 : to - w * 64;
+    words[w] |= (~uint64_t{0} >> (63 - hi)) & (~uint64_t{0} << lo);
+  }
+}
+
+// The first column from `from` on whose bit is `bit`, or kScreenWidth when there is none.
+int NextColumn(const uint64_t* words, int from, bool bit) {
+  int w = from / 64;
+  uint64_t word = (bit ? words[w] : ~words[w]) & (~uint64_t{0} << (from % 64));
+  while (word == 0) {
+    if (++w == kRowWords) return kScreenWidth;
+    word = bit ? words[w] : ~words[w];
+  }
+  return w * 64 + std::countr_zero(word);
+}
+
+// The column after the last set bit left of `before`, or 0 when there is none.
+int OpenFrom(const uint64_t* words, int before) {
+  int w = before / 64;
+  uint64_t word = words[w] & ((uint64_t{1} << (before % 64)) - 1);
+  while (word == 0) {
+    if (w == 0) return 0;
+    word = words[--w];
+  }
+  return w * 64 + 64 - std::countl_zero(word);
 }
 
 }  // namespace
@@ -49,15 +118,17 @@ void FloodFill(int x, int y, int border) {
   if (pixels[seed_y * kScreenWidth + seed_x] == border_color) return;
 
   FillWork& work = Work();
-  uint8_t* blocked = work.blocked.data();
+  uint64_t* blocked = work.blocked.data();
   uint8_t* prepared = work.prepared.data();
   std::memset(prepared, 0, work.prepared.size());
+  // The columns left and right of the clip rectangle count as border, so that no span leaves it.
   const auto prepare = [&](int row) {
     if (prepared[row]) return;
     prepared[row] = 1;
-    const uint8_t* src = pixels + row * kScreenWidth;
-    uint8_t* dst = blocked + row * kScreenWidth;
-    for (int col = clip.x1; col <= clip.x2; ++col) dst[col] = src[col] == border_color;
+    uint64_t* words = blocked + row * kRowWords;
+    BorderBits(pixels + row * kScreenWidth, border_color, words);
+    if (clip.x1 > 0) SetBits(words, 0, clip.x1 - 1);
+    if (clip.x2 < kScreenWidth - 1) SetBits(words, clip.x2 + 1, kScreenWidth - 1);
   };
   prepare(static_cast<int>(seed_y));
 
@@ -68,18 +139,15 @@ void FloodFill(int x, int y, int border) {
   while (!stack.empty()) {
     const Seed seed = stack.back();
     stack.pop_back();
-    uint8_t* done = blocked + seed.y * kScreenWidth;
-    if (done[seed.x]) continue;
+    uint64_t* done = blocked + seed.y * kRowWords;
+    if ((done[seed.x / 64] >> (seed.x % 64)) & 1) continue;
 
     // The span of the seed's row, as far as the fill may go either way.
-    int left = seed.x;
-    while (left > clip.x1 && !done[left - 1]) --left;
-    const void* stop = std::memchr(done + seed.x, 1, static_cast<size_t>(clip.x2 - seed.x + 1));
-    const int right =
-        stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - done) - 1 : clip.x2;
+    const int left = OpenFrom(done, seed.x);
+    const int right = NextColumn(done, seed.x, true) - 1;
     const size_t width = static_cast<size_t>(right - left + 1);
 
-    std::memset(done + left, 1, width);
+    SetBits(done, left, right);
     uint8_t* out = pixels + seed.y * kScreenWidth + left;
     if (uniform >= 0) {
       std::memset(out, uniform, width);
@@ -91,16 +159,12 @@ void FloodFill(int x, int y, int border) {
     for (const int row : {seed.y - 1, seed.y + 1}) {
       if (row < clip.y1 || row > clip.y2) continue;
       prepare(row);
-      const uint8_t* next = blocked + row * kScreenWidth;
-      int col = left;
-      while (col <= right) {
-        const void* open = std::memchr(next + col, 0, static_cast<size_t>(right - col + 1));
-        if (!open) break;
-        col = static_cast<int>(static_cast<const uint8_t*>(open) - next);
+      const uint64_t* next = blocked + row * kRowWords;
+      for (int col = NextColumn(next, left, false); col <= right;
+           col = NextColumn(next, col, false)) {
         stack.push_back(Seed{static_cast<int16_t>(col), static_cast<int16_t>(row)});
-        const void* closed = std::memchr(next + col, 1, static_cast<size_t>(right - col + 1));
-        if (!closed) break;
-        col = static_cast<int>(static_cast<const uint8_t*>(closed) - next) + 1;
+        col = NextColumn(next, col, true);
+        if (col > right) break;
       }
     }
   }
