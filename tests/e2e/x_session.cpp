@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,9 +104,11 @@ std::optional<int> Child::Wait(std::chrono::milliseconds timeout) {
   const auto end = Clock::now() + timeout;
   for (;;) {
     int status = 0;
-    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    rusage usage{};
+    const pid_t done = wait4(pid_, &status, WNOHANG, &usage);
     if (done == pid_) {
       status_ = DecodeStatus(status);
+      peak_rss_kib_ = usage.ru_maxrss;
       return status_;
     }
     if (done < 0 || Clock::now() >= end) return std::nullopt;

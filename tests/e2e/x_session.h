@@ -34,10 +34,13 @@ class Child {
   // The exit code (128 + signal when killed by one), or nothing when it still runs after timeout.
   std::optional<int> Wait(std::chrono::milliseconds timeout);
   bool Running();
+  // The peak resident memory of the process in KiB, once it has ended.
+  long PeakResidentKib() const { return peak_rss_kib_; }
 
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
+  long peak_rss_kib_ = 0;
 };
 
 // Runs a command to its end (killed after `timeout`) and gives its exit code and standard output.

@@ -118,7 +118,10 @@ void SdlBackend::Present(const Display& display) {
   present_started_ns_ = NowNs();
   just_presented_ = true;
   just_delayed_ = false;
-  PumpEvents(0);
+  // Input is taken by the waits that follow; the menu presents in its tight loop, where asking
+  // the X server for events twice over would cost more than the rest saves.
+  if (interrupted.exchange(false, std::memory_order_relaxed)) SignalBreak();
+  if (closed_) Halt(0);
   if (texture_ == nullptr) return;
   const bool cursor = display.mode == DisplayMode::kText && CursorPhase();
   if (shown_ == &display && display.generation == shown_generation_ &&
