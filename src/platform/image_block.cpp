@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -98,7 +97,9 @@ void GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> block) {
   // Each row is first copied out of the screen, colour 0 where it leaves the screen and up to the
   // end of its last byte, and then packed eight pixels at a time.
   const uint8_t* pixels = TheDisplay().pixels.data();
-  std::vector<uint8_t> row(plane_bytes * 8);
+  // Room for the widest row a block can hold, kept from call to call: storing allocates nothing.
+  static std::array<uint8_t, 0x10000 + 8> row_buffer;
+  const std::span<uint8_t> row(row_buffer.data(), plane_bytes * 8);
   const int64_t from = std::max<int64_t>(left, 0);
   const int64_t to = std::min<int64_t>(left + width - 1, kScreenWidth - 1);
   uint8_t* out = block.data() + kHeaderBytes;
