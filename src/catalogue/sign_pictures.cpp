@@ -31,10 +31,11 @@ struct FileCloser {
 };
 using PictureFile = std::unique_ptr<std::FILE, FileCloser>;
 
-// The picture file is opened for reading and writing, although only reading follows: a picture
-// file that may not be written therefore counts as missing, and that is kept on purpose.
+// The picture file is only ever read, so it is opened for reading only. Asking for write access
+// as well would make a picture file that may not be written (a read-only copy, a write-protected
+// folder) count as missing.
 PictureFile OpenPictureFile() {
-  return PictureFile(OpenDataFile(PictureFileName, FileAccess::kReadWrite));
+  return PictureFile(OpenDataFile(PictureFileName, FileAccess::kRead));
 }
 
 // A close that the system reports as failed is an error like a failed read.

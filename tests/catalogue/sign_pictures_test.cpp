@@ -102,25 +102,22 @@ TEST_F(SignPicturesTest, SignNumbersThatAreNoSignsReadNothing) {
   EXPECT_EQ(BytesOfRecord(6, 2), kSignRecordSize);
 }
 
-TEST_F(SignPicturesTest, PictureFileIsOpenedForWritingTooSoAReadOnlyOneCountsAsMissing) {
+TEST_F(SignPicturesTest, ReadOnlyPictureFileIsRead) {
   WriteFile("swschild.pic", RecordBytes(1, 2));
-  CountSignImages();
-  LoadSignImage(2);
-  ASSERT_EQ(backend.openings.size(), 2u);
-  for (const FakeBackend::Opening& opening : backend.openings) {
-    EXPECT_EQ(opening.name, "swschild.pic");
-    EXPECT_EQ(opening.access, FileAccess::kReadWrite);
-    EXPECT_TRUE(opening.ok);
-  }
-
   std::filesystem::permissions("swschild.pic", std::filesystem::perms::owner_read |
                                                    std::filesystem::perms::group_read |
                                                    std::filesystem::perms::others_read);
-  // Root may open a read-only file for writing anyway; everyone else gets the message.
-  if (::geteuid() != 0) {
-    EXPECT_EQ(ExitCodeOf(CountSignImages), 0);
-    EXPECT_EQ(backend.text, "Bilddatei nicht gefunden !\a\r\n");
-    EXPECT_FALSE(backend.openings.back().ok);
+  CountSignImages();
+  EXPECT_EQ(SignCount, 2);
+  LoadSignImage(2);
+  EXPECT_EQ(BytesOfRecord(1, 2), kSignRecordSize);
+  // The file is only ever asked for reading: with rights that open a read-only file for writing
+  // anyway (as root), the access asked for shows it.
+  ASSERT_EQ(backend.openings.size(), 2u);
+  for (const FakeBackend::Opening& opening : backend.openings) {
+    EXPECT_EQ(opening.name, "swschild.pic");
+    EXPECT_EQ(opening.access, FileAccess::kRead);
+    EXPECT_TRUE(opening.ok);
   }
 }
 

@@ -34,7 +34,7 @@ for catalogue in default cyclists; do
       --log "$log" >/dev/null || status=$?
   [ "$status" -eq 0 ] || fail "wegolix-script on the $catalogue catalogue ended with $status"
   grep -q '"file":"textf2","access":"read","ok":true' "$log" || fail "$catalogue: textf2 not read"
-  grep -q '"file":"swschild.pic","access":"readwrite","ok":true' "$log" ||
+  grep -q '"file":"swschild.pic","access":"read","ok":true' "$log" ||
     fail "$catalogue: swschild.pic not read"
 done
 # The installed tool reads the installed catalogue.
@@ -49,29 +49,15 @@ grep -qx 'Icon=wegolix' "$desktop" || fail "the menu entry does not name the ico
 [ "$(od -An -tx1 -j12 -N12 "$usr/share/icons/hicolor/64x64/apps/wegolix.png" | tr -d ' \n')" = \
   494844520000004000000040 ] || fail "the icon is not a 64×64 PNG"
 
-# The launcher, started through a link as a menu would, runs the game in the player's writable
-# copy of the catalogue (the game opens its picture file for writing too); a stand-in for the
-# window program reports where it was started. A copy that is out of date or read-only is renewed.
+# The launcher, started through a link as a menu would, runs the game in the catalogue's folder;
+# a stand-in for the window program reports where it was started.
 cp "$usr/bin/wegolix" "$root/wegolix.real"
 printf '#!/bin/sh\npwd\n' >"$usr/bin/wegolix"
 ln -s "$usr/bin/wegolix-launch" "$root/launch-link"
-export HOME="$root/home"
-unset XDG_DATA_HOME
-copies="$HOME/.local/share/wegolix"
-mkdir -p "$copies/cyclists"
-echo stale >"$copies/cyclists/textf2"
-chmod a-w "$copies/cyclists/textf2"
-[ "$("$root/launch-link")" = "$copies/default" ] ||
-  fail "the launcher does not start the game in the player's copy of the default catalogue"
-[ "$("$usr/bin/wegolix-launch" cyclists)" = "$copies/cyclists" ] ||
-  fail "the launcher does not start the game in the player's copy of the cyclists' catalogue"
-for catalogue in default cyclists; do
-  for file in textf2 swschild.pic; do
-    cmp -s "$usr/share/wegolix/$catalogue/$file" "$copies/$catalogue/$file" ||
-      fail "the player's copy of $catalogue/$file differs from the installed one"
-    [ -w "$copies/$catalogue/$file" ] || fail "the player's copy of $catalogue/$file is read-only"
-  done
-done
+[ "$("$root/launch-link")" = "$(cd "$usr/share/wegolix/default" && pwd)" ] ||
+  fail "the launcher does not start the game in the default catalogue's folder"
+[ "$("$usr/bin/wegolix-launch" cyclists)" = "$(cd "$usr/share/wegolix/cyclists" && pwd)" ] ||
+  fail "the launcher does not start the game in the cyclists' catalogue's folder"
 for bad in ../default /etc nowhere .; do
   if "$usr/bin/wegolix-launch" "$bad" >/dev/null 2>&1; then
     fail "the launcher accepted the catalogue '$bad'"
