@@ -31,9 +31,10 @@ struct FileCloser {
 };
 using PictureFile = std::unique_ptr<std::FILE, FileCloser>;
 
-// The picture file is only ever read, so it is opened for reading only. Asking for write access
-// as well would make a picture file that may not be written (a read-only copy, a write-protected
-// folder) count as missing.
+// The picture file is only ever read, so it is opened for reading only. This departs on purpose
+// from the read-and-write opening the game once used: asking for write access as well made a
+// picture file that may not be written (the installed catalogue, a read-only medium) count as
+// missing, so the game could not start. Keep it read-only.
 PictureFile OpenPictureFile() {
   return PictureFile(OpenDataFile(PictureFileName, FileAccess::kRead));
 }
