@@ -14,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/ctrl_break.h"
+#include "platform/display.h"
 #include "platform/heap.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/sdl_keys.h"
@@ -176,6 +177,7 @@ void SdlBackend::Delay(uint32_t ms) {
     PumpEvents(static_cast<uint32_t>((end - now) / 1000000));
   }
   delay_ended_ns_ = end;
+  delay_generation_ = TheDisplay().generation;
   just_delayed_ = true;
 }
 
@@ -297,9 +299,11 @@ void SdlBackend::AudioCallback(void* self, uint8_t* stream, int len) {
 }
 
 // A tone that a delay ends changes when the delay was due to end, not when the program got round
-// to it: the sound keeps the program's timing even when the machine is busy.
+// to it: the sound keeps the program's timing even when the machine is busy. Once the program has
+// drawn after the delay, the time it took is real and the tone changes now.
 uint64_t SdlBackend::SoundTime() {
-  const uint64_t at = just_delayed_ ? delay_ended_ns_ : NowNs();
+  const bool at_delay_end = just_delayed_ && TheDisplay().generation == delay_generation_;
+  const uint64_t at = at_delay_end ? delay_ended_ns_ : NowNs();
   just_presented_ = false;
   just_delayed_ = false;
   return at;

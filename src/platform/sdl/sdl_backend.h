@@ -65,6 +65,7 @@ class SdlBackend : public Backend {
   // changes.
   bool just_delayed_ = false;
   uint64_t delay_ended_ns_ = 0;
+  uint64_t delay_generation_ = 0;  // the display's generation when the delay ended
   // A key that the keyboard turned into codes of its own: the text SDL sends with it (Alt+X
   // sends "x" too) is not typed. Any later key event ends this.
   bool swallow_text_ = false;
