@@ -1,5 +1,5 @@
-// Showing a frame in the window: the palette indices turned into ARGB8888, beside the per-pixel
-// lookup it replaces and a plain copy of the converted bytes.
+// Showing a frame: the palette indices turned into ARGB8888 (window) or RGBA (canvas), beside the
+// per-pixel lookup it replaces and a plain copy of the converted bytes.
 // Run from the release build: build/release/bench/wegolix_bench --benchmark_filter=Argb
 #include <benchmark/benchmark.h>
 
@@ -31,6 +31,18 @@ void BM_ArgbConvertFrame(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kPixels * 4));
 }
 BENCHMARK(BM_ArgbConvertFrame);
+
+// The browser's canvas wants the bytes R, G, B, 255 of each pixel.
+void BM_RgbaConvertFrame(benchmark::State& state) {
+  const std::vector<uint8_t> frame = SampleFrame();
+  std::vector<uint8_t> out(kPixels * 4);
+  for (auto _ : state) {
+    ConvertToRgba(frame, out);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kPixels * 4));
+}
+BENCHMARK(BM_RgbaConvertFrame);
 
 // One table lookup a pixel, as a window backend first wrote it.
 void BM_ArgbPerPixelLookup(benchmark::State& state) {

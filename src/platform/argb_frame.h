@@ -13,4 +13,8 @@ uint32_t ArgbOfIndex(uint8_t index);
 // out[i] = ArgbOfIndex(indices[i]) for every i below the shorter of the two lengths.
 void ConvertToArgb(std::span<const uint8_t> indices, std::span<uint32_t> out);
 
+// The same colours as the bytes R, G, B, 255 of each pixel, as a canvas's image data holds them;
+// `out` holds four bytes a pixel.
+void ConvertToRgba(std::span<const uint8_t> indices, std::span<uint8_t> out);
+
 }  // namespace wegolix

@@ -1,5 +1,5 @@
 // The frame conversion for window textures: every pair of colours through the pair table, the
-// high bits of an index ignored, and an odd pixel at the end.
+// high bits of an index ignored, an odd pixel at the end; and the same as canvas RGBA bytes.
 #include "platform/argb_frame.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,23 @@ TEST(ArgbFrameTest, ConvertsEveryPairOfColoursAndAnOddLastPixel) {
     ASSERT_EQ(out[i], want) << "pixel " << i;
   }
   EXPECT_EQ(out.back(), 0x12345678u) << "nothing is written behind the indices";
+}
+
+TEST(ArgbFrameTest, CanvasBytesAreRedGreenBlueOpaqueForEveryPair) {
+  std::vector<uint8_t> indices;
+  for (int i = 0; i < 512; ++i)
+    indices.push_back(static_cast<uint8_t>((i / 2) >> (4 * (i % 2)) | 0x40));
+  indices.push_back(9);
+  std::vector<uint8_t> out(4 * indices.size() + 3, 0xEE);
+  ConvertToRgba(indices, out);
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const Rgb& c = kPalette[indices[i] & 15];
+    ASSERT_EQ(out[4 * i], c.r) << "pixel " << i;
+    ASSERT_EQ(out[4 * i + 1], c.g) << "pixel " << i;
+    ASSERT_EQ(out[4 * i + 2], c.b) << "pixel " << i;
+    ASSERT_EQ(out[4 * i + 3], 255) << "pixel " << i;
+  }
+  EXPECT_EQ(out[4 * indices.size()], 0xEE) << "nothing is written behind the pixels";
 }
 
 }  // namespace

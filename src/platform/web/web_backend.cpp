@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "platform/argb_frame.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/ctrl_break.h"
 #include "platform/display.h"
 #include "platform/heap.h"
-#include "platform/palette.h"
 #include "platform/text_screen_render.h"
 #include "platform/web/dom_keys.h"
 
@@ -73,13 +73,7 @@ void WebBackend::Present(const Display& display) {
   shown_any_ = true;
   shown_generation_ = display.generation;
   RenderDisplay(display, true, indices_);
-  for (size_t i = 0; i < indices_.size(); ++i) {
-    const Rgb& rgb = kPalette[indices_[i] & 15];
-    rgba_[i * 4] = rgb.r;
-    rgba_[i * 4 + 1] = rgb.g;
-    rgba_[i * 4 + 2] = rgb.b;
-    rgba_[i * 4 + 3] = 255;
-  }
+  ConvertToRgba(indices_, rgba_);
   WebShowFrame(rgba_.data());
 }
 
