@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "signs.txt:6: sign 2: not a keyed line"},
         BuildFault{"MissingInclude", Entry("ok.svg", "Eins") + "include: none.txt\n",
                    "signs.txt:6: sign 2: included list"},
-        BuildFault{"IncludeCycle", "include: signs.txt\n", "repeats itself"}),
+        BuildFault{"IncludeCycle", "include: signs.txt\n", "repeats itself"},
+        BuildFault{"IncludeOfADevice", Entry("ok.svg", "Eins") + "include: /dev/zero\n",
+                   "signs.txt:6: sign 2: included list /dev/zero cannot be read"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuildTest, MessagesSaySvgTextAndMissingFilesApart) {

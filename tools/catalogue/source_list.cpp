@@ -59,8 +59,11 @@ struct Reader {
         return;
       }
     }
-    std::ifstream in(normal, std::ios::binary);
-    if (!in || std::filesystem::is_directory(normal, ec)) {
+    // Only a regular file is a list: a device such as /dev/zero never ends and a pipe may never
+    // open, so they are refused before opening, like a folder.
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(normal, ec)) in.open(normal, std::ios::binary);
+    if (!in.is_open() || !in) {
       if (included_from.line == 0) {
         list.errors.push_back(normal.string() + ": cannot be read");
       } else {
