@@ -138,10 +138,16 @@ Make Unreadable(fs::path (*file)(const fs::path&)) {
   return [=](const fs::path& folder) { fs::permissions(file(folder), fs::perms::none); };
 }
 
+// Random bytes of every value but Ctrl-Z, which would end the file within its first lines, so
+// that the garbage fills the whole table and every code reaches the fonts.
 std::string Garbage(size_t size) {
   std::mt19937 random(7);
   std::string bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(random() % 256);
+  for (char& c : bytes) {
+    do {
+      c = static_cast<char>(random() % 256);
+    } while (c == 26);
+  }
   return bytes;
 }
 
@@ -168,7 +174,7 @@ std::vector<DamagedCase> DamagedCases() {
       unreadable("TextFileUnreadable", Fixture(12, 12, Unreadable(Texts)), kNoTextFile),
       Ends("PictureFileIsAFolder", Fixture(12, 12, Folder(Pictures)), kNoPictureFile),
       unreadable("PictureFileUnreadable", Fixture(12, 12, Unreadable(Pictures)), kNoPictureFile),
-      // Every byte value, CR and Ctrl-Z among them, in lines of any length.
+      // CR and LF among the bytes, in lines of any length.
       Plays("TextFileOfBinaryGarbage",
             Fixture(12, 12, Bytes(Texts, [](std::string) { return Garbage(20000); })), 12),
       Plays("TextFileOf10MBInOneLine",

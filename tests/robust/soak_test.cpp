@@ -12,19 +12,16 @@
 namespace wegolix {
 namespace {
 
-void ExpectSoakPasses(uint64_t seed, uint64_t sessions, const std::string& dir) {
+SoakFigures ExpectSoakPasses(uint64_t seed, uint64_t sessions, const std::string& dir) {
   const SoakFigures figures = RunSoak(seed, sessions, dir);
   EXPECT_EQ(figures.failure, "");
   EXPECT_EQ(figures.sessions, sessions);
-  // The mix reaches all three endings.
-  EXPECT_GT(figures.ended, 0u);
-  EXPECT_GT(figures.broken, 0u);
-  EXPECT_GT(figures.ran_out, 0u);
   std::printf("%llu sessions on %s in %.2f s: %llu ended, %llu broken off, %llu ran out\n",
               static_cast<unsigned long long>(figures.sessions), dir.c_str(), figures.seconds,
               static_cast<unsigned long long>(figures.ended),
               static_cast<unsigned long long>(figures.broken),
               static_cast<unsigned long long>(figures.ran_out));
+  return figures;
 }
 
 TEST(SoakTest, RandomSessionsOnTheDefaultCatalogueAllEndProperly) {
@@ -35,7 +32,11 @@ TEST(SoakTest, RandomSessionsOnTheDefaultCatalogueAllEndProperly) {
     WriteFixtureCatalogue(fixture.path(), 113);
     dir = fixture.path().string();
   }
-  ExpectSoakPasses(1, 300, dir);
+  const SoakFigures figures = ExpectSoakPasses(1, 300, dir);
+  // The mix reaches all three endings.
+  EXPECT_GT(figures.ended, 0u);
+  EXPECT_GT(figures.broken, 0u);
+  EXPECT_GT(figures.ran_out, 0u);
 }
 
 // Fewer than ten signs, fewer than five, and none: the games that cannot play end at once.

@@ -2,11 +2,15 @@
 // typed ahead, held back by waits, broken off now and then, and a watchdog against hangs.
 #include "soak.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -18,14 +22,15 @@ namespace wegolix {
 namespace {
 
 // Keys without a character, among them those whose scan codes act like hot keys or digits in the
-// menu and the games (Home 71 = G, Right 77 = M, Ins 82 = R, Del 83 = S, Ctrl+F8 101 = e).
+// menu and the games (Home 71 = G, Right 77 = M, Ins 82 = R, Del 83 = S); Ctrl+F8 (101 = e)
+// is among the keys that end the menu.
 constexpr const char* kTwoCodeKeys[] = {
-    "<Home>", "<End>",     "<PgUp>",  "<PgDn>",      "<Left>",  "<Right>",
-    "<Up>",   "<Down>",    "<Ins>",   "<Del>",       "<F1>",    "<F5>",
-    "<F10>",  "<Ctrl-F8>", "<Alt-X>", "<Shift-Tab>", "<Alt-1>", "<F11>",
+    "<Home>", "<End>", "<PgUp>", "<PgDn>", "<Left>",  "<Right>",     "<Up>",    "<Down>", "<Ins>",
+    "<Del>",  "<F1>",  "<F5>",   "<F10>",  "<Alt-X>", "<Shift-Tab>", "<Alt-1>", "<F11>",
 };
 constexpr const char* kOneCodeKeys[] = {"<Enter>", "<Space>", "<Tab>", "<Backspace>", "<Ctrl-C>"};
 constexpr const char kHotKeys[] = "GRSMgrsm";
+constexpr const char* kEndingKeys[] = {"E", "e", "<Ctrl-F8>", "#27", "#69", "#101"};
 
 class SessionBuilder {
  public:
@@ -39,29 +44,33 @@ class SessionBuilder {
     script_ += ++column_ % 16 == 0 ? '\n' : ' ';
   }
 
-  // One key as a player in a game might type it: digits mostly, then Esc, then anything else.
+  // One key as a player in a game might type it: digits mostly, then letters, keys without a
+  // character, raw codes, pauses and shots. Esc and the keys that end the menu (E, e, Ctrl+F8,
+  // codes 27, 69 and 101) are rare here, so that most sessions get through several games; they
+  // come at any point all the same.
   void GameKey(SoakSession& session) {
-    const int pick = Below(100);
-    if (pick < 55) {
-      Token(std::string(1, static_cast<char>('0' + Below(10))));
-    } else if (pick < 63) {
+    const int pick = Below(1000);
+    if (pick < 15) {
       Token("<Esc>");
       session.has_ending = true;
-    } else if (pick < 73) {
-      const char letter = static_cast<char>('a' + Below(26));
-      if (letter == 'e') session.has_ending = true;
+    } else if (pick < 20) {
+      Token(kEndingKeys[Below(std::size(kEndingKeys))]);
+      session.has_ending = true;
+    } else if (pick < 600) {
+      Token(std::string(1, static_cast<char>('0' + Below(10))));
+    } else if (pick < 700) {
+      char letter = static_cast<char>('a' + Below(26));
+      if (letter == 'e') letter = 'x';
       Token(std::string(1, letter));
-    } else if (pick < 83) {
-      const char* key = kTwoCodeKeys[Below(std::size(kTwoCodeKeys))];
-      if (std::string_view(key) == "<Ctrl-F8>") session.has_ending = true;
-      Token(key);
-    } else if (pick < 88) {
+    } else if (pick < 800) {
+      Token(kTwoCodeKeys[Below(std::size(kTwoCodeKeys))]);
+    } else if (pick < 850) {
       Token(kOneCodeKeys[Below(std::size(kOneCodeKeys))]);
-    } else if (pick < 93) {
-      const int code = Below(256);
-      if (code == 27 || code == 'E' || code == 'e') session.has_ending = true;
+    } else if (pick < 920) {
+      int code = Below(256);
+      if (code == 27 || code == 'E' || code == 'e') code = 'x';
       Token("#" + std::to_string(code));
-    } else if (pick < 98) {
+    } else if (pick < 980) {
       // Held back: a pause of the player, often longer than the memory game's 2.5 s pause.
       Token("@wait " + std::to_string(Below(4) == 0 ? Below(20000) : Below(3000)));
     } else {
@@ -78,12 +87,20 @@ class SessionBuilder {
     if (Chance(2)) session.options.heap = 150000 + Below(20000);
     if (session.options.heap < 160000) session.has_ending = true;
 
-    const int games = 1 + Below(5);
+    const int games = 1 + Below(6);
     for (int g = 0; g < games; ++g) {
       // The menu ignores whatever is not a hot key; a few such keys come before the choice.
       for (int n = Below(3); n > 0; --n) GameKey(session);
       Token(std::string(1, kHotKeys[Below(8)]));
-      for (int n = Below(Chance(20) ? 400 : 60); n > 0; --n) GameKey(session);
+      // Mostly a short game, now and then one long enough to reach the end of the signs.
+      for (int n = Below(Chance(20) ? 500 : 80); n > 0; --n) GameKey(session);
+      // Leaving the game with Esc and answering its end prompt, often; the next keys may reach
+      // the menu in any state of the game.
+      if (Chance(65)) {
+        Token("<Esc>");
+        session.has_ending = true;
+        GameKey(session);
+      }
       if (Chance(3)) {
         session.has_break = true;
         Token("<Break>");
@@ -161,6 +178,20 @@ class Watchdog {
   std::thread thread_;
 };
 
+// Adds what one session's event log shows to the depth figures. Every screen begins by entering
+// graphics: start-up and the menu once each, then a game's screen and the menu's redraw.
+void CountDepth(const std::string& log_path, SoakFigures& figures) {
+  std::ifstream in(log_path);
+  uint64_t graphics = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("\"ev\":\"key\"") != std::string::npos) ++figures.keys_read;
+    if (line.find("\"to\":\"graphics\"") != std::string::npos) ++graphics;
+    if (line.find("\"hz\":800}") != std::string::npos) ++figures.quiz_questions;
+    if (line.find("\"ms\":2500}") != std::string::npos) ++figures.fields_uncovered;
+  }
+  if (graphics > 2) figures.game_screens += (graphics - 1) / 2;
+}
+
 }  // namespace
 
 SoakSession MakeSoakSession(uint64_t seed, const std::string& data_dir) {
@@ -169,13 +200,18 @@ SoakSession MakeSoakSession(uint64_t seed, const std::string& data_dir) {
 
 SoakFigures RunSoak(uint64_t first_seed, uint64_t sessions, const std::string& data_dir,
                     double session_limit_seconds,
-                    const std::function<void(const SoakFigures&)>& progress) {
+                    const std::function<void(const SoakFigures&)>& progress, bool depth) {
   SoakFigures figures;
+  const std::string log_path = depth ? (std::filesystem::temp_directory_path() /
+                                        ("wegolix-soak-" + std::to_string(::getpid()) + ".log"))
+                                           .string()
+                                     : std::string();
   Watchdog watchdog(session_limit_seconds);
   const auto start = std::chrono::steady_clock::now();
   for (uint64_t n = 0; n < sessions; ++n) {
     const uint64_t seed = first_seed + n;
-    const SoakSession session = MakeSoakSession(seed, data_dir);
+    SoakSession session = MakeSoakSession(seed, data_dir);
+    session.options.log_path = log_path;
     std::string error;
     watchdog.Start(seed);
     const int code = RunScript(session.options, &error);
@@ -198,6 +234,7 @@ SoakFigures RunSoak(uint64_t first_seed, uint64_t sessions, const std::string& d
     if (code == 0) ++figures.ended;
     if (code == 255) ++figures.broken;
     if (code == kScriptExhausted) ++figures.ran_out;
+    if (depth) CountDepth(log_path, figures);
     if (progress && (n + 1) % 1000 == 0) {
       figures.seconds =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -205,6 +242,7 @@ SoakFigures RunSoak(uint64_t first_seed, uint64_t sessions, const std::string& d
     }
   }
   figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (depth) std::filesystem::remove(log_path);
   return figures;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: wegolix-soak [--dir DIR] [--sessions N] [--seed S] [--limit SECONDS]\n";
+    "usage: wegolix-soak [--dir DIR] [--sessions N] [--seed S] [--limit SECONDS] [--depth]\n";
 
 void Print(const wegolix::SoakFigures& f) {
   std::printf(
@@ -19,6 +19,14 @@ void Print(const wegolix::SoakFigures& f) {
       f.seconds > 0 ? static_cast<double>(f.sessions) / f.seconds : 0.0,
       static_cast<unsigned long long>(f.ended), static_cast<unsigned long long>(f.broken),
       static_cast<unsigned long long>(f.ran_out), static_cast<unsigned long long>(f.key_codes));
+  if (f.keys_read > 0) {
+    std::printf(
+        "  %llu codes read, %llu game screens, %llu sign quiz pictures, %llu fields uncovered\n",
+        static_cast<unsigned long long>(f.keys_read),
+        static_cast<unsigned long long>(f.game_screens),
+        static_cast<unsigned long long>(f.quiz_questions),
+        static_cast<unsigned long long>(f.fields_uncovered));
+  }
   std::fflush(stdout);
 }
 
@@ -29,8 +37,13 @@ int main(int argc, char** argv) {
   unsigned long long sessions = 10000;
   unsigned long long seed = 1;
   double limit = 60;
+  bool depth = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--depth") {
+      depth = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       std::fputs(kUsage, stderr);
       return 2;
@@ -49,7 +62,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const wegolix::SoakFigures figures = wegolix::RunSoak(seed, sessions, dir, limit, Print);
+  const wegolix::SoakFigures figures = wegolix::RunSoak(seed, sessions, dir, limit, Print, depth);
   Print(figures);
   if (!figures.failure.empty()) {
     std::fprintf(stderr, "soak: %s\n", figures.failure.c_str());
