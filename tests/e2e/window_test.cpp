@@ -192,7 +192,13 @@ TEST_F(WindowTest, PlaysLikeTheScriptedRunner) {
     heard.push_back(tone.hz);
     EXPECT_NEAR(tone.length_ms, 30.5, 2.0) << tone.hz << " Hz at " << tone.start_ms << " ms";
   }
-  EXPECT_EQ(heard, tones[static_cast<size_t>(end)]);
+  // A pitch is counted from whole samples, so a single half period a sample long moves it by a
+  // hertz or so: the tones must come in the runner's order, each within 1 % of its pitch.
+  const std::vector<int>& want = tones[static_cast<size_t>(end)];
+  ASSERT_EQ(heard.size(), want.size()) << ::testing::PrintToString(heard);
+  for (size_t k = 0; k < want.size(); ++k) {
+    EXPECT_NEAR(heard[k], want[k], want[k] / 100) << "tone " << k + 1;
+  }
   EXPECT_EQ(ReadText(scratch_.path() / "out.txt"), "");
 }
 
