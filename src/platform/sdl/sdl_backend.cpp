@@ -150,6 +150,7 @@ void SdlBackend::Redraw() {
 void SdlBackend::WaitForInput(bool block) {
   just_presented_ = false;
   just_delayed_ = false;
+  just_sounded_ = false;
   if (!block) {
     PumpEvents(kIdleRestMs);
     return;
@@ -167,11 +168,15 @@ void SdlBackend::WaitForInput(bool block) {
   }
 }
 
-// The delay counts from the showing of the screen that comes with it: a beep is a tone, this
-// delay and silence, and showing a new frame must not make it longer.
+// The delay counts from the tone change or the showing of the screen that comes right before
+// it: a beep is a tone, this delay and silence, and neither showing a new frame nor a busy
+// machine between the tone and the delay must make it longer.
 void SdlBackend::Delay(uint32_t ms) {
-  const uint64_t end = (just_presented_ ? present_started_ns_ : NowNs()) + uint64_t{ms} * 1000000;
+  const bool from_tone = just_sounded_ && TheDisplay().generation == sounded_generation_;
+  const uint64_t start = from_tone ? sounded_ns_ : just_presented_ ? present_started_ns_ : NowNs();
+  const uint64_t end = start + uint64_t{ms} * 1000000;
   just_presented_ = false;
+  just_sounded_ = false;
   // Waits in whole milliseconds, then polls through the last fraction of one.
   for (uint64_t now = NowNs(); now < end; now = NowNs()) {
     PumpEvents(static_cast<uint32_t>((end - now) / 1000000));
@@ -306,6 +311,9 @@ uint64_t SdlBackend::SoundTime() {
   const uint64_t at = at_delay_end ? delay_ended_ns_ : NowNs();
   just_presented_ = false;
   just_delayed_ = false;
+  just_sounded_ = true;
+  sounded_ns_ = at;
+  sounded_generation_ = TheDisplay().generation;
   return at;
 }
 

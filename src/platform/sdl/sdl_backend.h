@@ -66,6 +66,12 @@ class SdlBackend : public Backend {
   bool just_delayed_ = false;
   uint64_t delay_ended_ns_ = 0;
   uint64_t delay_generation_ = 0;  // the display's generation when the delay ended
+  // When the last call but a Present was a tone change: its time, from which a delay that
+  // follows with nothing drawn between counts, so that a beep lasts its delay however late the
+  // program gets to it.
+  bool just_sounded_ = false;
+  uint64_t sounded_ns_ = 0;
+  uint64_t sounded_generation_ = 0;  // the display's generation at the tone change
   // A key that the keyboard turned into codes of its own: the text SDL sends with it (Alt+X
   // sends "x" too) is not typed. Any later key event ends this.
   bool swallow_text_ = false;
