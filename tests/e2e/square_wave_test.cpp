@@ -73,14 +73,14 @@ TEST(SquareWave, ALateToneStartsAtOnceAndTheNextKeepTheirDistance) {
   };
   render(0, 1000);
   wave.Command(100 * kMs, 400);
-  render(1000, 1000);  // the first tone after silence is placed one buffer ahead: at 2000
-  render(2000, 3000);  // the 1000 Hz tone would have been due at 3440
+  render(1000, 1000);  // the first tone after silence is placed a buffer and the lead ahead
+  render(2000, 3000);  // the 1000 Hz tone would have been due at 3920
   wave.Command(130 * kMs, 1000);
   wave.Command(160 * kMs, 0);
   render(5000, 43000);
   const Burst low = Measure(out, 0, 5000);
   const Burst high = Measure(out, 5000, out.size());
-  EXPECT_EQ(low.first, 2000u);
+  EXPECT_EQ(low.first, 2000u + kToneLeadSamples);
   EXPECT_NEAR(low.hz, 400, 4);
   EXPECT_EQ(high.first, 5000u);
   EXPECT_NEAR(high.hz, 1000, 10);

@@ -28,6 +28,9 @@ namespace {
 constexpr uint32_t kIdleRestMs = 10;
 // The longest single wait of a blocking key read, so that a SIGINT is noticed soon.
 constexpr uint32_t kLongestWaitMs = 50;
+// The longest that the program's moment is carried from one call to the next (see Moment): a
+// frame that is slow to show, not a machine that stalls.
+constexpr uint64_t kMostCarriedNs = 250'000'000;
 // The text cursor blinks like the VGA's: 16 frames of 70 Hz on, 16 off.
 constexpr uint64_t kCursorHalfPeriodMs = 229;
 
@@ -116,9 +119,8 @@ bool SdlBackend::OpenGraphics() {
 bool SdlBackend::CursorPhase() const { return (SDL_GetTicks64() / kCursorHalfPeriodMs) % 2 == 0; }
 
 void SdlBackend::Present(const Display& display) {
-  present_started_ns_ = NowNs();
-  just_presented_ = true;
-  just_delayed_ = false;
+  // Showing a frame takes time that is not the program's: a delay that follows counts from here.
+  Carry(Moment());
   // Input is taken by the waits that follow; the menu presents in its tight loop, where asking
   // the X server for events twice over would cost more than the rest saves.
   if (interrupted.exchange(false, std::memory_order_relaxed)) SignalBreak();
@@ -148,9 +150,7 @@ void SdlBackend::Redraw() {
 }
 
 void SdlBackend::WaitForInput(bool block) {
-  just_presented_ = false;
-  just_delayed_ = false;
-  just_sounded_ = false;
+  carried_ = false;  // waiting for the player: real time runs on
   if (!block) {
     PumpEvents(kIdleRestMs);
     return;
@@ -163,27 +163,19 @@ void SdlBackend::WaitForInput(bool block) {
       wait = static_cast<uint32_t>(kCursorHalfPeriodMs - now % kCursorHalfPeriodMs) + 1;
     }
     PumpEvents(wait);
-    if (KeysWaiting() > 0 || BreakPending()) return;
+    if (KeysWaiting() > 0 || BreakPending()) break;
     if (shown_ != nullptr) Present(*shown_);
   }
+  carried_ = false;  // the cursor's blinking is no moment of the program's
 }
 
-// The delay counts from the tone change or the showing of the screen that comes right before
-// it: a beep is a tone, this delay and silence, and neither showing a new frame nor a busy
-// machine between the tone and the delay must make it longer.
 void SdlBackend::Delay(uint32_t ms) {
-  const bool from_tone = just_sounded_ && TheDisplay().generation == sounded_generation_;
-  const uint64_t start = from_tone ? sounded_ns_ : just_presented_ ? present_started_ns_ : NowNs();
-  const uint64_t end = start + uint64_t{ms} * 1000000;
-  just_presented_ = false;
-  just_sounded_ = false;
+  const uint64_t end = Moment() + uint64_t{ms} * 1000000;
   // Waits in whole milliseconds, then polls through the last fraction of one.
   for (uint64_t now = NowNs(); now < end; now = NowNs()) {
     PumpEvents(static_cast<uint32_t>((end - now) / 1000000));
   }
-  delay_ended_ns_ = end;
-  delay_generation_ = TheDisplay().generation;
-  just_delayed_ = true;
+  Carry(end);
 }
 
 void SdlBackend::PumpEvents(uint32_t timeout_ms) {
@@ -303,22 +295,24 @@ void SdlBackend::AudioCallback(void* self, uint8_t* stream, int len) {
       std::span<int16_t>(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 2));
 }
 
-// A tone that a delay ends changes when the delay was due to end, not when the program got round
-// to it: the sound keeps the program's timing even when the machine is busy. Once the program has
-// drawn after the delay, the time it took is real and the tone changes now.
-uint64_t SdlBackend::SoundTime() {
-  const bool at_delay_end = just_delayed_ && TheDisplay().generation == delay_generation_;
-  const uint64_t at = at_delay_end ? delay_ended_ns_ : NowNs();
-  just_presented_ = false;
-  just_delayed_ = false;
-  just_sounded_ = true;
-  sounded_ns_ = at;
-  sounded_generation_ = TheDisplay().generation;
-  return at;
+uint64_t SdlBackend::Moment() const {
+  const uint64_t now = NowNs();
+  if (carried_ && TheDisplay().generation == carried_generation_ &&
+      now - carried_ns_ < kMostCarriedNs) {
+    return carried_ns_;
+  }
+  return now;
+}
+
+void SdlBackend::Carry(uint64_t moment) {
+  carried_ = true;
+  carried_ns_ = moment;
+  carried_generation_ = TheDisplay().generation;
 }
 
 void SdlBackend::ToneOn(int hz) {
-  const uint64_t at = SoundTime();
+  const uint64_t at = Moment();
+  Carry(at);
   OpenAudio();
   if (audio_ == 0) return;
   SDL_LockAudioDevice(audio_);
@@ -327,7 +321,8 @@ void SdlBackend::ToneOn(int hz) {
 }
 
 void SdlBackend::ToneOff() {
-  const uint64_t at = SoundTime();
+  const uint64_t at = Moment();
+  Carry(at);
   if (audio_ == 0) return;
   SDL_LockAudioDevice(audio_);
   wave_.Command(at, 0);

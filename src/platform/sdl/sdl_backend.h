@@ -45,7 +45,8 @@ class SdlBackend : public Backend {
   void Redraw();
   bool CursorPhase() const;
   void OpenAudio();
-  uint64_t SoundTime();
+  uint64_t Moment() const;
+  void Carry(uint64_t moment);
   static void AudioCallback(void* self, uint8_t* stream, int len);
 
   SDL_Window* window_ = nullptr;
@@ -58,20 +59,13 @@ class SdlBackend : public Backend {
   DisplayMode shown_mode_ = DisplayMode::kText;
   bool shown_cursor_ = false;
   bool closed_ = false;
-  // When the last call was Present: the time it began, from which a delay that follows counts.
-  bool just_presented_ = false;
-  uint64_t present_started_ns_ = 0;
-  // When the last call was Delay: the moment it was due to end, at which a tone that follows
-  // changes.
-  bool just_delayed_ = false;
-  uint64_t delay_ended_ns_ = 0;
-  uint64_t delay_generation_ = 0;  // the display's generation when the delay ended
-  // When the last call but a Present was a tone change: its time, from which a delay that
-  // follows with nothing drawn between counts, so that a beep lasts its delay however late the
-  // program gets to it.
-  bool just_sounded_ = false;
-  uint64_t sounded_ns_ = 0;
-  uint64_t sounded_generation_ = 0;  // the display's generation at the tone change
+  // The program's moment, carried from one call to the next while it draws nothing: a beep is a
+  // tone, a 30 ms delay (whose frame may take long to show) and silence, and the tone lasts
+  // 30 ms of sound however busy the machine is. Drawing, and waiting for the player, take real
+  // time, and so does a lag of more than a few milliseconds.
+  bool carried_ = false;
+  uint64_t carried_ns_ = 0;
+  uint64_t carried_generation_ = 0;
   // A key that the keyboard turned into codes of its own: the text SDL sends with it (Alt+X
   // sends "x" too) is not typed. Any later key event ends this.
   bool swallow_text_ = false;

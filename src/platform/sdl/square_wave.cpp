@@ -12,7 +12,7 @@ void SquareWave::Command(uint64_t time_ns, int hz) {
 int64_t SquareWave::PositionOf(const Pending& command, size_t buffer_size) {
   if (!anchored_) {
     anchored_ = true;
-    anchor_sample_ = sample_ + static_cast<int64_t>(buffer_size);
+    anchor_sample_ = sample_ + static_cast<int64_t>(buffer_size) + kToneLeadSamples;
     anchor_ns_ = command.time_ns;
   }
   const int64_t offset_ns = static_cast<int64_t>(command.time_ns - anchor_ns_);

@@ -13,6 +13,9 @@ inline constexpr int kToneSampleRate = 48000;
 inline constexpr int16_t kToneAmplitude = 6000;
 // Tones start and stop along this many samples (1 ms), so that no click is heard between them.
 inline constexpr int kToneRampSamples = 48;
+// How far beyond the buffer being made the first tone after silence is placed (10 ms): room for
+// the commands that follow it to arrive in time when the program thread or the device is late.
+inline constexpr int kToneLeadSamples = 480;
 
 class SquareWave {
  public:
@@ -20,9 +23,9 @@ class SquareWave {
   // in time order.
   void Command(uint64_t time_ns, int hz);
 
-  // The next samples. The first command after silence is placed one buffer ahead of the samples
-  // being made; every later one keeps its distance in time from it, so a 30 ms beep lasts exactly
-  // 30 ms of sound whatever the size of the buffers.
+  // The next samples. The first command after silence is placed one buffer and the lead ahead of
+  // the samples being made; every later one keeps its distance in time from it, so a 30 ms beep
+  // lasts exactly 30 ms of sound whatever the size of the buffers.
   void Render(std::span<int16_t> out);
 
  private:
