@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/fixture_catalogue.h"
 #include "support/fixture_run.h"
 
 namespace wegolix {
@@ -41,8 +42,12 @@ class CataloguePlayTest : public ::testing::TestWithParam<Catalogue> {
     ASSERT_TRUE(std::filesystem::exists(pictures))
         << "catalogue " << GetParam().name << " not built";
     signs_ = static_cast<int>(std::filesystem::file_size(pictures) / kRecordSize);
+    // The runs play a copy, so that their log never lands in the folder the game is played in.
+    for (const char* file : {"textf2", "swschild.pic"})
+      std::filesystem::copy_file(Folder(GetParam()) / file, copy_.path() / file);
   }
   int signs_ = 0;
+  ScratchFolder copy_;
 };
 
 TEST_P(CataloguePlayTest, EveryPictureIsDifferent) {
@@ -60,22 +65,20 @@ TEST_P(CataloguePlayTest, EveryGameRunsToItsEndAndBackToTheMenu) {
   const int signs = signs_;
   ASSERT_GE(signs, 10);
   // Sign quiz in order: an answer and a key for every sign, then the end prompt.
-  const FixtureRun quiz =
-      RunFixtureScript(Folder(GetParam()), "R " + Repeat("1 x ", signs) + "x E");
+  const FixtureRun quiz = RunFixtureScript(copy_.path(), "R " + Repeat("1 x ", signs) + "x E");
   EXPECT_EQ(quiz.exit_code, 0);
   EXPECT_EQ(Count(quiz.Tones(), 800), signs);  // one picture tone per question
   EXPECT_EQ(Count(quiz.Tones(), 400), signs);  // one score tone per answer
 
   // Which-sign quiz: an answer and a key for every statement.
-  const FixtureRun which =
-      RunFixtureScript(Folder(GetParam()), "S " + Repeat("1 x ", signs) + "x E");
+  const FixtureRun which = RunFixtureScript(copy_.path(), "S " + Repeat("1 x ", signs) + "x E");
   EXPECT_EQ(which.exit_code, 0);
   EXPECT_EQ(Count(which.Tones(), 400), signs);
 
   // Memory game: every field in turn until all are found; the end prompt takes one of the
   // digits that follow, the menu ignores the rest and ends on Esc.
   const FixtureRun memory =
-      RunFixtureScript(Folder(GetParam()), "M " + Repeat("1 2 3 4 5 6 7 8 9 0 ", 200) + "<Esc>");
+      RunFixtureScript(copy_.path(), "M " + Repeat("1 2 3 4 5 6 7 8 9 0 ", 200) + "<Esc>");
   EXPECT_EQ(memory.exit_code, 0);
   // Won, not ended by Esc: the end prompt's tone comes before the Esc is read.
   const auto& log = memory.events;
