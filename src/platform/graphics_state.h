@@ -53,4 +53,10 @@ void RequireGraphics();
 // is on and always to the screen. Marks the display changed.
 void PlotPixel(int x, int y, uint8_t color);
 
+// Draws the line between two screen points, both included, in `color`, clipped to `clip`; true
+// when it set a pixel. It does not mark the display changed, so that a text of many strokes can
+// do so once.
+bool DrawScreenLine(const Rect& clip, int64_t sx1, int64_t sy1, int64_t sx2, int64_t sy2,
+                    uint8_t color);
+
 }  // namespace wegolix

@@ -54,18 +54,13 @@ void WalkLine(const AxisLine& l, int64_t a_lo, int64_t a_hi, int64_t b_lo, int64
 
 }  // namespace
 
-void Line(int x1, int y1, int x2, int y2) {
-  RequireGraphics();
-  const GraphicsState& g = Graphics();
-  const Rect clip = ClipRect();
-  if (clip.Empty()) return;
-  const int64_t sx1 = int64_t{x1} + g.viewport.x1, sy1 = int64_t{y1} + g.viewport.y1;
-  const int64_t sx2 = int64_t{x2} + g.viewport.x1, sy2 = int64_t{y2} + g.viewport.y1;
+bool DrawScreenLine(const Rect& clip, int64_t sx1, int64_t sy1, int64_t sx2, int64_t sy2,
+                    uint8_t color) {
+  if (clip.Empty()) return false;
   const int64_t dx = std::llabs(sx2 - sx1), dy = std::llabs(sy2 - sy1);
   const int stepx = sx2 >= sx1 ? 1 : -1, stepy = sy2 >= sy1 ? 1 : -1;
 
   uint8_t* pixels = TheDisplay().pixels.data();
-  const uint8_t color = static_cast<uint8_t>(g.color);
   bool drawn = false;
   if (dx >= dy) {
     WalkLine(AxisLine{sx1, sy1, dx, dy, stepx, stepy}, clip.x1, clip.x2, clip.y1, clip.y2,
@@ -80,7 +75,17 @@ void Line(int x1, int y1, int x2, int y2) {
                drawn = true;
              });
   }
-  if (drawn) MarkDisplayChanged();
+  return drawn;
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  RequireGraphics();
+  const GraphicsState& g = Graphics();
+  const int64_t sx1 = int64_t{x1} + g.viewport.x1, sy1 = int64_t{y1} + g.viewport.y1;
+  const int64_t sx2 = int64_t{x2} + g.viewport.x1, sy2 = int64_t{y2} + g.viewport.y1;
+  if (DrawScreenLine(ClipRect(), sx1, sy1, sx2, sy2, static_cast<uint8_t>(g.color))) {
+    MarkDisplayChanged();
+  }
 }
 
 }  // namespace wegolix

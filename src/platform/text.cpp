@@ -69,8 +69,14 @@ void DrawBitmapText(int x, int y, std::string_view text, int size, uint8_t color
   if (drawn) MarkDisplayChanged();
 }
 
-void DrawStrokeText(int x, int y, std::string_view text, const StrokeFont& font, int size) {
+void DrawStrokeText(int x, int y, std::string_view text, const StrokeFont& font, int size,
+                    uint8_t color) {
   const StrokeScale scale = StrokeScaleForSize(size);
+  // The strokes are drawn as lines of the text's colour, the clip rectangle and the viewport
+  // origin taken once for the whole text.
+  const Viewport& v = Graphics().viewport;
+  const Rect clip = ClipRect();
+  bool drawn = false;
   // The text's top-left corner lies a whole character box above the baseline.
   const int baseline = y + ScaleUnits(font.units_above + font.units_below, scale);
   for (const char c : text) {
@@ -81,12 +87,16 @@ void DrawStrokeText(int x, int y, std::string_view text, const StrokeFont& font,
     for (const StrokeMove& move : moves) {
       const int to_x = x + ScaleSubunits(move.x, scale);
       const int to_y = baseline + ScaleSubunits(move.y, scale);
-      if (move.draw) Line(pen_x, pen_y, to_x, to_y);
+      if (move.draw) {
+        drawn |= DrawScreenLine(clip, int64_t{pen_x} + v.x1, int64_t{pen_y} + v.y1,
+                                int64_t{to_x} + v.x1, int64_t{to_y} + v.y1, color);
+      }
       pen_x = to_x;
       pen_y = to_y;
     }
     x += ScaleUnits(glyph.advance, scale);
   }
+  if (drawn) MarkDisplayChanged();
 }
 
 }  // namespace
@@ -105,7 +115,7 @@ void OutTextXY(int x, int y, std::string_view text) {
   const GraphicsState& state = Graphics();
   const auto color = static_cast<uint8_t>(state.color);
   if (const StrokeFont* font = StrokeFontNumbered(state.font)) {
-    DrawStrokeText(x, y, text, *font, state.size);
+    DrawStrokeText(x, y, text, *font, state.size, color);
   } else {
     DrawBitmapText(x, y, text, state.size, color);
   }
