@@ -81,6 +81,16 @@ TEST(SdlKeys, KeyEventsGiveThePcKeyboardsCodes) {
   }
 }
 
+// Only a printable key taken as a combination holds back the text SDL sends with it; keys that
+// send no text must not, or a character typed right before them could be lost.
+TEST(SdlKeys, OnlyCombinationsOfPrintableKeysHoldBackTheirText) {
+  EXPECT_TRUE(TranslateSdlKey(SDLK_x, SDL_SCANCODE_X, KMOD_LALT).swallows_text);
+  EXPECT_TRUE(TranslateSdlKey(SDLK_1, SDL_SCANCODE_1, KMOD_LCTRL).swallows_text);
+  EXPECT_FALSE(TranslateSdlKey(SDLK_RETURN, SDL_SCANCODE_RETURN, 0).swallows_text);
+  EXPECT_FALSE(TranslateSdlKey(SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_LALT).swallows_text);
+  EXPECT_FALSE(TranslateSdlKey(SDLK_a, SDL_SCANCODE_A, 0).swallows_text);
+}
+
 TEST(SdlKeys, TextInputGivesCp437Codes) {
   const struct {
     const char* utf8;

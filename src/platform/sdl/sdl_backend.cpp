@@ -237,22 +237,18 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
 
 void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
   const SdlKey result = TranslateSdlKey(key.keysym.sym, key.keysym.scancode, key.keysym.mod);
+  if (result.action != SdlKeyAction::kModifier) swallow_text_ = result.swallows_text;
   switch (result.action) {
     case SdlKeyAction::kText:
-      swallow_text_ = false;
-      break;
     case SdlKeyAction::kModifier:
       break;
     case SdlKeyAction::kToggleFullscreen:
-      swallow_text_ = true;
       if (key.repeat == 0) ToggleFullscreen();
       break;
     case SdlKeyAction::kBreak:
-      swallow_text_ = true;
       SignalBreak();
       break;
     case SdlKeyAction::kCodes:
-      swallow_text_ = true;
       if (result.codes.count == 1) PushKeyCode(result.codes.codes[0]);
       if (result.codes.count == 2) PushScanCode(result.codes.codes[1]);
       break;

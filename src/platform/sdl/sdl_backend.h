@@ -66,8 +66,8 @@ class SdlBackend : public Backend {
   bool carried_ = false;
   uint64_t carried_ns_ = 0;
   uint64_t carried_generation_ = 0;
-  // A key that the keyboard turned into codes of its own: the text SDL sends with it (Alt+X
-  // sends "x" too) is not typed. Any later key event ends this.
+  // A printable key that the keyboard took as a Ctrl or Alt combination: the text SDL sends with
+  // it (Alt+X sends "x" too) is not typed. Any later key event ends this.
   bool swallow_text_ = false;
 
   bool audio_tried_ = false;

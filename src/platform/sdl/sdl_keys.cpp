@@ -9,6 +9,7 @@ namespace wegolix {
 namespace {
 
 SdlKey Codes(KeyCodes codes) { return {SdlKeyAction::kCodes, codes}; }
+SdlKey Combination(KeyCodes codes) { return {SdlKeyAction::kCodes, codes, true}; }
 
 std::optional<Key> NamedKeyOf(SDL_Keycode sym, uint16_t mod) {
   switch (sym) {
@@ -146,9 +147,9 @@ SdlKey TranslateSdlKey(SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod) {
   if (ctrl && any_alt) return {SdlKeyAction::kText, {}};
   const bool letter = sym >= 'a' && sym <= 'z';
   const bool digit = sym >= '0' && sym <= '9';
-  if (ctrl) return Codes(letter ? CodesForCtrlLetter(static_cast<char>(sym)) : KeyCodes{});
+  if (ctrl) return Combination(letter ? CodesForCtrlLetter(static_cast<char>(sym)) : KeyCodes{});
   if (left_alt) {
-    return Codes(letter || digit ? CodesForAltKey(static_cast<char>(sym)) : KeyCodes{});
+    return Combination(letter || digit ? CodesForAltKey(static_cast<char>(sym)) : KeyCodes{});
   }
   return {SdlKeyAction::kText, {}};
 }

@@ -23,6 +23,9 @@ enum class SdlKeyAction {
 struct SdlKey {
   SdlKeyAction action = SdlKeyAction::kCodes;
   KeyCodes codes;
+  // A printable key taken as a Ctrl or Alt combination: SDL may still send its character as
+  // text (Alt+X sends "x"), which must not be typed as well.
+  bool swallows_text = false;
   bool operator==(const SdlKey&) const = default;
 };
 
