@@ -3,6 +3,7 @@
 // Usage: wegolix-window-figures WEGOLIX DATA_DIR
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,11 +47,28 @@ unsigned long PixelAt(Display* x, Window window, int px, int py) {
   return pixel;
 }
 
+// Sends a key press and release straight to the window, as xdotool's --window does, so that
+// the time measured is the window's and not that of starting a program.
+void SendKey(Display* x, Window window, KeySym keysym) {
+  XKeyEvent event{};
+  event.display = x;
+  event.window = window;
+  event.root = DefaultRootWindow(x);
+  event.subwindow = None;
+  event.time = CurrentTime;
+  event.same_screen = True;
+  event.keycode = XKeysymToKeycode(x, keysym);
+  event.type = KeyPress;
+  XSendEvent(x, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+  event.type = KeyRelease;
+  XSendEvent(x, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
+  XFlush(x);
+}
+
 // Milliseconds from sending the key to the frame in which (px, py) has the colour `rgb`.
-double KeyToFrame(XServer& server, Display* x, Window window, const std::string& key, int px,
-                  int py, unsigned long rgb) {
+double KeyToFrame(Display* x, Window window, KeySym key, int px, int py, unsigned long rgb) {
   const auto sent = steady_clock::now();
-  server.Xdotool({"key", key});
+  SendKey(x, window, key);
   while (PixelAt(x, window, px, py) != rgb) {
     if (steady_clock::now() - sent > seconds(5)) return -1;
   }
@@ -101,18 +119,18 @@ int main(int argc, char** argv) {
   // (16, 2): the menu's light green header, the memory board's yellow.
   std::vector<double> to_board, to_menu;
   for (int i = 0; i < 10; ++i) {
-    to_board.push_back(KeyToFrame(*server, x, window, "m", 16 * scale, 2 * scale, 0xFFFF55));
+    to_board.push_back(KeyToFrame(x, window, XK_m, 16 * scale, 2 * scale, 0xFFFF55));
     std::this_thread::sleep_for(milliseconds(300));
     server->Xdotool({"key", "Escape"});
     std::this_thread::sleep_for(milliseconds(300));
-    to_menu.push_back(KeyToFrame(*server, x, window, "x", 16 * scale, 2 * scale, 0x55FF55));
+    to_menu.push_back(KeyToFrame(x, window, XK_x, 16 * scale, 2 * scale, 0x55FF55));
     std::this_thread::sleep_for(milliseconds(300));
   }
   XCloseDisplay(x);
   auto report = [](const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%s: median %.1f ms, min %.1f, max %.1f (from sending the key, xdotool included)\n",
-                what, ms[ms.size() / 2], ms.front(), ms.back());
+    std::printf("%s: median %.1f ms, min %.1f, max %.1f\n", what, ms[ms.size() / 2], ms.front(),
+                ms.back());
   };
   report("key M to the memory board", to_board);
   report("key after the end prompt to the menu", to_menu);
