@@ -7,9 +7,9 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
+#include "platform/offscreen_backend.h"
 #include "platform/program_exit.h"
 
 namespace wegolix::bench {
@@ -19,17 +19,9 @@ inline std::string DefaultCatalogueDir() {
   return std::string(WEGOLIX_BINARY_DIR) + "/data/default";
 }
 
-class SilentBackend : public Backend {
+class SilentBackend : public OffscreenBackend {
  public:
-  bool OpenGraphics() override { return true; }
-  void Present(const Display&) override {}
-  void WaitForInput(bool) override {}
-  void Delay(uint32_t) override {}
-  void ToneOn(int) override {}
-  void ToneOff() override {}
-  uint64_t Milliseconds() override { return 0; }
-  TimeOfDay Clock() override { return {12, 0, 0, 0}; }
-  uint32_t LargestFreeBlock() override { return 600000; }
+  SilentBackend() { clock = {12, 0, 0, 0}; }
   std::string DataDirectory() override { return dir; }
   std::string dir = DefaultCatalogueDir();
 };
@@ -40,15 +32,7 @@ inline SilentBackend& TheSilentBackend() {
 }
 
 // The platform at power-on on the silent backend, with the 640×480 mode open.
-inline void OpenBenchGraphics() {
-  SetBackend(&TheSilentBackend());
-  ResetPlatform();
-  RegisterBGIdriver(BgiDriver::kEgaVga);
-  RegisterBGIfont(BgiFont::kSans);
-  RegisterBGIfont(BgiFont::kLitt);
-  int16_t driver = 9, mode = 2;
-  InitGraph(driver, mode, "");
-}
+inline void OpenBenchGraphics() { OpenOffscreenGraphics(TheSilentBackend()); }
 
 // The ten image buffers and the sign texts of the default catalogue; false when the catalogue has
 // not been built. The buffers live as long as the process, as the program's own do.

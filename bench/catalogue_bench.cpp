@@ -9,22 +9,17 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "platform/backend.h"
+#include "platform/offscreen_backend.h"
 
 namespace wegolix {
 namespace {
 
-class QuietBackend : public Backend {
+class QuietBackend : public OffscreenBackend {
  public:
-  bool OpenGraphics() override { return true; }
-  void Present(const Display&) override {}
-  void WaitForInput(bool) override {}
-  void Delay(uint32_t) override {}
-  void ToneOn(int) override {}
-  void ToneOff() override {}
-  uint64_t Milliseconds() override { return 0; }
-  TimeOfDay Clock() override { return {12, 0, 0, 0}; }
-  uint32_t LargestFreeBlock() override { return 1 << 20; }
+  QuietBackend() {
+    clock = {12, 0, 0, 0};
+    free_block = 1 << 20;
+  }
 };
 
 // 113 entries of three lines of 40 to 70 characters.

@@ -7,37 +7,18 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
+#include "platform/offscreen_backend.h"
 #include "shell/shell.h"
 
 namespace wegolix {
 namespace {
 
-class BenchBackend : public Backend {
- public:
-  bool OpenGraphics() override { return true; }
-  void Present(const Display&) override {}
-  void WaitForInput(bool) override {}
-  void Delay(uint32_t) override {}
-  void ToneOn(int) override {}
-  void ToneOff() override {}
-  uint64_t Milliseconds() override { return 0; }
-  TimeOfDay Clock() override { return {}; }
-  uint32_t LargestFreeBlock() override { return 600000; }
-};
-
 void OpenGraphics() {
-  static BenchBackend backend;
-  SetBackend(&backend);
-  ResetGraphics();
-  RegisterBGIdriver(BgiDriver::kEgaVga);
-  RegisterBGIfont(BgiFont::kSans);
-  RegisterBGIfont(BgiFont::kLitt);
-  int16_t driver = 9, mode = 2;
-  InitGraph(driver, mode, "");
+  static OffscreenBackend backend;
+  OpenOffscreenGraphics(backend);
 }
 
 void MenuOutline() {

@@ -5,36 +5,17 @@
 
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
+#include "platform/offscreen_backend.h"
 
 namespace wegolix {
 namespace {
 
-class TextBenchBackend : public Backend {
- public:
-  bool OpenGraphics() override { return true; }
-  void Present(const Display&) override {}
-  void WaitForInput(bool) override {}
-  void Delay(uint32_t) override {}
-  void ToneOn(int) override {}
-  void ToneOff() override {}
-  uint64_t Milliseconds() override { return 0; }
-  TimeOfDay Clock() override { return {}; }
-  uint32_t LargestFreeBlock() override { return 600000; }
-};
-
 void OpenGraphics() {
-  static TextBenchBackend backend;
-  SetBackend(&backend);
-  ResetGraphics();
-  RegisterBGIdriver(BgiDriver::kEgaVga);
-  RegisterBGIfont(BgiFont::kSans);
-  RegisterBGIfont(BgiFont::kLitt);
-  int16_t driver = 9, mode = 2;
-  InitGraph(driver, mode, "");
+  static OffscreenBackend backend;
+  OpenOffscreenGraphics(backend);
 }
 
 void BM_TextBitmapInstructions(benchmark::State& state) {

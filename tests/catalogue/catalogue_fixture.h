@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "platform/backend.h"
+#include "platform/offscreen_backend.h"
 #include "platform/program_exit.h"
 
 namespace wegolix {
 
-class FakeBackend : public Backend {
+class FakeBackend : public OffscreenBackend {
  public:
   struct Opening {
     std::string name;
@@ -25,22 +25,16 @@ class FakeBackend : public Backend {
     bool ok;
   };
 
-  bool OpenGraphics() override { return true; }
-  void Present(const Display&) override {}
-  void WaitForInput(bool) override {}
-  void Delay(uint32_t) override {}
-  void ToneOn(int) override {}
-  void ToneOff() override {}
-  uint64_t Milliseconds() override { return 0; }
-  TimeOfDay Clock() override { return clock; }
-  uint32_t LargestFreeBlock() override { return 1 << 20; }
+  FakeBackend() {
+    clock = {12, 34, 56, 78};
+    free_block = 1 << 20;
+  }
   void TextOutput(std::string_view cp437) override { text.append(cp437); }
   void ModeSwitched(DisplayMode to) override { modes.push_back(to); }
   void FileOpened(std::string_view name, FileAccess access, bool ok) override {
     openings.push_back({std::string(name), access, ok});
   }
 
-  TimeOfDay clock{12, 34, 56, 78};
   std::string text;
   std::vector<DisplayMode> modes;
   std::vector<Opening> openings;

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
+#include "platform/offscreen_backend.h"
 
 namespace wegolix {
 
-class RecordingBackend : public Backend {
+class RecordingBackend : public OffscreenBackend {
  public:
   bool graphics_available = true;
   int presents = 0;
@@ -22,27 +22,13 @@ class RecordingBackend : public Backend {
 
   bool OpenGraphics() override { return graphics_available; }
   void Present(const Display&) override { ++presents; }
-  void WaitForInput(bool) override {}
-  void Delay(uint32_t) override {}
-  void ToneOn(int) override {}
-  void ToneOff() override {}
-  uint64_t Milliseconds() override { return 0; }
-  TimeOfDay Clock() override { return {}; }
-  uint32_t LargestFreeBlock() override { return 600000; }
   void ModeSwitched(DisplayMode to) override { switches.push_back(to); }
 };
 
 class GraphicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetBackend(&backend_);
-    ResetDisplay();
-    ResetGraphics();
-    RegisterBGIdriver(BgiDriver::kEgaVga);
-    RegisterBGIfont(BgiFont::kSans);
-    RegisterBGIfont(BgiFont::kLitt);
-    int16_t driver = 9, mode = 2;
-    InitGraph(driver, mode, "");
+    OpenOffscreenGraphics(backend_);
     ASSERT_EQ(GraphResult(), 0);
   }
 

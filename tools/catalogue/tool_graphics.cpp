@@ -1,5 +1,5 @@
-// Opening the game's graphics for the tool on a headless backend, measuring texts and drawing
-// records with them, and reading files whole.
+// Opening the game's graphics for the tool on a backend without a window, measuring texts and
+// drawing records with them, and reading files whole.
 #include "tool_graphics.h"
 
 #include <filesystem>
@@ -7,24 +7,17 @@
 #include <iterator>
 
 #include "palette_mapping.h"
-#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
-#include "platform/headless/headless_backend.h"
+#include "platform/offscreen_backend.h"
 
 namespace wegolix {
 
 void OpenToolGraphics() {
   static bool open = false;
   if (open) return;
-  static HeadlessBackend backend{HeadlessSettings{}};
-  SetBackend(&backend);
-  ResetPlatform();
-  RegisterBGIdriver(BgiDriver::kEgaVga);
-  RegisterBGIfont(BgiFont::kSans);
-  RegisterBGIfont(BgiFont::kLitt);
-  int16_t driver = 9, mode = 2;
-  InitGraph(driver, mode, "");
+  static OffscreenBackend backend;
+  OpenOffscreenGraphics(backend);
   open = true;
 }
 

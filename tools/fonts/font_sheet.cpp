@@ -4,27 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "platform/offscreen_backend.h"
 #include "platform/png/png_image.h"
 
 namespace wegolix {
 namespace {
-
-// Enough of a machine to open the graphics mode; the sheet is drawn into the framebuffer only.
-class SheetBackend : public Backend {
- public:
-  bool OpenGraphics() override { return true; }
-  void Present(const Display&) override {}
-  void WaitForInput(bool) override {}
-  void Delay(uint32_t) override {}
-  void ToneOn(int) override {}
-  void ToneOff() override {}
-  uint64_t Milliseconds() override { return 0; }
-  TimeOfDay Clock() override { return {}; }
-  uint32_t LargestFreeBlock() override { return 1 << 20; }
-};
 
 void Text(int font, int size, int color, int x, int y, std::string_view utf8) {
   SetTextStyle(font, 0, size);
@@ -105,14 +91,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wegolix-font-sheet OUTPUT.png\n");
     return 2;
   }
-  SheetBackend backend;
-  SetBackend(&backend);
-  ResetPlatform();
-  RegisterBGIdriver(BgiDriver::kEgaVga);
-  RegisterBGIfont(BgiFont::kSans);
-  RegisterBGIfont(BgiFont::kLitt);
-  int16_t driver = 9, mode = 2;
-  InitGraph(driver, mode, "");
+  // The sheet is drawn into the framebuffer only.
+  OffscreenBackend backend;
+  OpenOffscreenGraphics(backend);
 
   IndexedImage sheet{kScreenWidth, 0, {}};
   for (void (*draw)() : {DrawBitmapGlyphs, DrawStrokeFonts, DrawGameTexts}) {

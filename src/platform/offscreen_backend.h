@@ -1,0 +1,35 @@
+// A backend without a window, keyboard or sound, for tools, benchmarks and tests that draw into
+// the framebuffer only, and the 640×480 mode opened on such a backend as start-up opens it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+
+namespace wegolix {
+
+// The graphics mode always opens; nothing is shown, no key ever arrives and no tone sounds. Time
+// is a virtual clock that only the delays move on, so nothing ever waits.
+class OffscreenBackend : public Backend {
+ public:
+  bool OpenGraphics() override { return true; }
+  void Present(const Display&) override {}
+  void WaitForInput(bool) override {}
+  void Delay(uint32_t ms) override { now += ms; }
+  void ToneOn(int) override {}
+  void ToneOff() override {}
+  uint64_t Milliseconds() override { return now; }
+  TimeOfDay Clock() override { return clock; }
+  uint32_t LargestFreeBlock() override { return free_block; }
+
+  uint64_t now = 0;
+  TimeOfDay clock{};
+  uint32_t free_block = 600000;
+};
+
+// Makes `backend` the platform's backend, puts the platform into its power-on state and opens the
+// 640×480 mode with the driver and both stroke fonts registered, as start-up does.
+void OpenOffscreenGraphics(Backend& backend);
+
+}  // namespace wegolix
