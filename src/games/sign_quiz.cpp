@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "games/clear_strip.h"
 #include "games/games.h"
+#include "games/quiz_steps.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
@@ -21,15 +22,6 @@ void ShowMixingMessage(int color) {
   SetTextStyle(kSansSerifFont, 0, 0);
   SetColor(color);
   OutTextXY(140, 400, Cp437("Moment ... ich mische"));
-}
-
-// Reads codes until Esc, "1", "2" or "3" arrives; every other code, the 0 of a two-code key
-// included, passes without any reaction.
-uint8_t ReadAnswerKey() {
-  for (;;) {
-    uint8_t code = ReadKey();
-    if (code == kEsc || (code >= '1' && code <= '3')) return code;
-  }
 }
 
 }  // namespace
@@ -82,14 +74,7 @@ void ShowAnswers(int16_t sign, int slot) {
 
 void ShowSignQuizScore(int16_t questions, int16_t correct) {
   ClearStrip(250, 250, 320);
-  SetTextStyle(kSansSerifFont, 0, 4);
-  SetColor(13);
-  OutTextXY(260, 260, Cp437("Fragen:    Richtig:"));
-  SetColor(14);
-  SetTextStyle(kSansSerifFont, 0, 2);
-  OutTextXY(380, 272, RightAligned(questions));
-  OutTextXY(550, 272, RightAligned(correct));
-  Beep(400);
+  ShowScorePanel(260, 260, 272, 13, questions, correct);
 }
 
 void RunSignQuiz() {
@@ -115,32 +100,20 @@ void RunSignQuiz() {
     const std::string digit = std::to_string(correct_slot);
     ShowAnswers(static_cast<int16_t>(sign), correct_slot);
 
-    const uint8_t answer = ReadAnswerKey();
+    const uint8_t answer = ReadAnswerDigit('3');
     if (answer == kEsc) {
       // Left unanswered: no verdict, the score panel keeps the result of the question before.
       i = SignCount;
       continue;
     }
-    SetTextStyle(kSansSerifFont, 0, 0);
-    SetColor(10);
-    if (answer - '0' == correct_slot) {
-      ++CorrectCount;
-      OutTextXY(80, 440, Cp437("(" + digit + ") ist richtig - Taste drücken"));
-    } else {
-      OutTextXY(70, 440, Cp437("Leider FALSCH - (" + digit + ") ist richtig"));
-    }
+    ShowVerdict(answer - '0' == correct_slot, digit, 440, 10);
     ShowSignQuizScore(i, CorrectCount);
     // One code only: of a two-code key this takes the 0, and its scan code is the first code
     // that the next read sees.
     if (ReadKey() == kEsc) i = SignCount;
   }
 
-  ClearStrip(0, 320, 479);
-  SetTextStyle(kSansSerifFont, 0, 0);
-  SetColor(11);
-  OutTextXY(140, 400, Cp437("ENDE - Taste drücken"));
-  Beep(1000);
-  WaitForKey();
+  ShowQuizEnd(320, 400);
 }
 
 }  // namespace wegolix

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "games/clear_strip.h"
 #include "games/games.h"
+#include "games/quiz_steps.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
@@ -29,14 +30,6 @@ void ShowStatement(int32_t sign, int color) {
   SetTextStyle(kSmallFont, 0, 5);
   SetColor(color);
   OutTextXY(24, 280, SignLine(sign, 1).substr(0, kSignLineLength));
-}
-
-// Reads codes until Esc or "1" to "5" arrives; every other code passes without any reaction.
-uint8_t ReadChoiceKey() {
-  for (;;) {
-    uint8_t code = ReadKey();
-    if (code == kEsc || (code >= '1' && code <= '5')) return code;
-  }
 }
 
 }  // namespace
@@ -91,14 +84,7 @@ void DrawChoiceImages() {
 
 void ShowWhichSignScore(int16_t questions, int16_t correct) {
   ClearStrip(280, 382, 420);
-  SetTextStyle(kSansSerifFont, 0, 4);
-  SetColor(11);
-  OutTextXY(290, 380, Cp437("Fragen:    Richtig:"));
-  SetColor(14);
-  SetTextStyle(kSansSerifFont, 0, 2);
-  OutTextXY(410, 394, RightAligned(questions));
-  OutTextXY(580, 394, RightAligned(correct));
-  Beep(400);
+  ShowScorePanel(290, 380, 394, 11, questions, correct);
 }
 
 void RunWhichSignQuiz() {
@@ -117,21 +103,14 @@ void RunWhichSignQuiz() {
     DrawChoiceImages();
     ShowStatement(SignOrder[i], 11);
 
-    const uint8_t answer = ReadChoiceKey();
+    const uint8_t answer = ReadAnswerDigit('0' + kChoiceCount);
     if (answer == kEsc) {
       // The question line and the statement stay on the screen under the end prompt.
       i = SignCount;
       continue;
     }
     ShowQuestionLine(0);
-    SetTextStyle(kSansSerifFont, 0, 0);
-    SetColor(13);
-    if (answer - '0' == correct_slot) {
-      ++CorrectCount;
-      OutTextXY(80, 310, Cp437("(" + digit + ") ist richtig - Taste drücken"));
-    } else {
-      OutTextXY(70, 310, Cp437("Leider FALSCH - (" + digit + ") ist richtig"));
-    }
+    ShowVerdict(answer - '0' == correct_slot, digit, 310, 13);
     Beep(1000);
     // One code only: of a two-code key this takes the 0, and its scan code is the first code
     // that the next read sees.
@@ -143,12 +122,7 @@ void RunWhichSignQuiz() {
     if (next != kEsc) ShowStatement(SignOrder[i], 0);
   }
 
-  ClearStrip(0, 440, 479);
-  SetTextStyle(kSansSerifFont, 0, 0);
-  SetColor(11);
-  OutTextXY(140, 440, Cp437("ENDE - Taste drücken"));
-  Beep(1000);
-  WaitForKey();
+  ShowQuizEnd(440, 440);
 }
 
 }  // namespace wegolix
