@@ -36,7 +36,11 @@ using PictureFile = std::unique_ptr<std::FILE, FileCloser>;
 // picture file that may not be written (the installed catalogue, a read-only medium) count as
 // missing, so the game could not start. Keep it read-only.
 PictureFile OpenPictureFile() {
-  return PictureFile(OpenDataFile(PictureFileName, FileAccess::kRead));
+  PictureFile file(OpenDataFile(PictureFileName, FileAccess::kRead));
+  // Unbuffered, so that a record costs one positioning and one read of its own bytes, rather than
+  // reads of whole buffers around it.
+  if (file) std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  return file;
 }
 
 // A close that the system reports as failed is an error like a failed read.
