@@ -224,12 +224,18 @@ TEST_F(WindowTest, ClosingTheWindowEndsAndSigintBreaks) {
   }
 }
 
-// What the text screen says reaches the terminal, readable after the window has closed.
-TEST_F(WindowTest, StartUpMessagesGoToTheTerminal) {
+// What the text screen says reaches the terminal, readable after the window has closed; a missing
+// sound card (one that does not exist, through ALSA) adds no word of its own.
+TEST_F(WindowTest, TheTerminalShowsTheGamesMessagesAndNothingElse) {
   const fs::path out = scratch_.path() / "out.txt";
-  Child game({WEGOLIX_GAME}, GameEnv(scratch_.path() / "audio.raw"), scratch_.path(), out);
+  const fs::path err = scratch_.path() / "err.txt";
+  Environment env = GameEnv(scratch_.path() / "audio.raw");
+  env["SDL_AUDIODRIVER"] = "alsa";
+  env["AUDIODEV"] = "hw:99";
+  Child game({WEGOLIX_GAME}, env, scratch_.path(), out, err);
   EXPECT_EQ(game.Wait(seconds(20)), 0);
   EXPECT_EQ(ReadText(out), "Textfile nicht gefunden !\a\r\n");
+  EXPECT_EQ(ReadText(err), "");
 }
 
 // Without any display SDL would fall back to drawing nowhere: that is a graphics mode that cannot

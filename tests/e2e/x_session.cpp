@@ -39,9 +39,10 @@ std::vector<std::string> MergedEnvironment(const Environment& changes) {
   return result;
 }
 
-// Forks and runs argv; the child's standard output goes to `out_fd` when it is not −1.
+// Forks and runs argv; the child's standard output and error go to `out_fd` and `err_fd` when
+// they are not −1.
 pid_t Spawn(const std::vector<std::string>& argv, const Environment& env,
-            const std::filesystem::path& dir, int out_fd) {
+            const std::filesystem::path& dir, int out_fd, int err_fd = -1) {
   std::vector<std::string> env_strings = MergedEnvironment(env);
   std::vector<char*> envp;
   for (auto& s : env_strings) envp.push_back(s.data());
@@ -54,6 +55,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const Environment& env,
   if (pid == 0) {
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
     if (out_fd >= 0) dup2(out_fd, STDOUT_FILENO);
+    if (err_fd >= 0) dup2(err_fd, STDERR_FILENO);
     environ = envp.data();
     execvp(argp[0], argp.data());
     _exit(127);
@@ -85,11 +87,16 @@ bool OnPath(const std::string& program) {
 }
 
 Child::Child(const std::vector<std::string>& argv, const Environment& env,
-             const std::filesystem::path& dir, const std::filesystem::path& out) {
-  int out_fd = -1;
-  if (!out.empty()) out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  pid_ = Spawn(argv, env, dir, out_fd);
+             const std::filesystem::path& dir, const std::filesystem::path& out,
+             const std::filesystem::path& err) {
+  auto open_for = [](const std::filesystem::path& path) {
+    return path.empty() ? -1 : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  };
+  const int out_fd = open_for(out);
+  const int err_fd = open_for(err);
+  pid_ = Spawn(argv, env, dir, out_fd, err_fd);
   if (out_fd >= 0) close(out_fd);
+  if (err_fd >= 0) close(err_fd);
 }
 
 Child::~Child() {

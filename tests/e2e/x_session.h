@@ -21,11 +21,13 @@ using Environment = std::map<std::string, std::optional<std::string>>;  // nullo
 bool OnPath(const std::string& program);
 
 // A program started with this process's environment changed by `env`, in `dir`, its standard
-// output into `out` (standard error stays with the test). Killed when dropped still running.
+// output into `out` and its standard error into `err` (when not given, they stay with the test).
+// Killed when dropped still running.
 class Child {
  public:
   Child(const std::vector<std::string>& argv, const Environment& env,
-        const std::filesystem::path& dir = {}, const std::filesystem::path& out = {});
+        const std::filesystem::path& dir = {}, const std::filesystem::path& out = {},
+        const std::filesystem::path& err = {});
   ~Child();
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;

@@ -2,6 +2,8 @@
 // the program waits, tones through the audio callback, Ctrl+Break from the window and from SIGINT.
 #include "platform/sdl/sdl_backend.h"
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -53,6 +55,21 @@ bool IsRealDisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
          std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "evdev") != 0;
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA writes its failures to the terminal by itself, while the game is to
+// play silent and say nothing. SDL loads the same library later, so its messages stay quiet; it
+// stays loaded to the end, so the handler stays set.
+void QuietAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto* set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set(&IgnoreAlsaError);
+  }
 }
 
 }  // namespace
@@ -268,6 +285,7 @@ void SdlBackend::ToggleFullscreen() {
 void SdlBackend::OpenAudio() {
   if (audio_tried_) return;
   audio_tried_ = true;
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = kToneSampleRate;
