@@ -158,10 +158,7 @@ void CheckScreens(const std::vector<SignEntry>& entries, CheckResult& result) {
 
 CheckResult CheckCatalogue(const std::filesystem::path& dir) {
   CheckResult result;
-  const auto text = ReadWholeFile((dir / "textf2").string());
-  const auto pictures = ReadWholeFile((dir / "swschild.pic").string());
-  if (!text) result.findings.push_back((dir / "textf2").string() + ": cannot be read");
-  if (!pictures) result.findings.push_back((dir / "swschild.pic").string() + ": cannot be read");
+  const auto [text, pictures] = ReadCatalogueBytes(dir, result.findings);
   if (!text || !pictures) {
     result.readable = false;
     return result;

@@ -125,10 +125,7 @@ IndexedImage ContactSheet(const std::vector<IndexedImage>& pictures,
 
 SheetResult SheetCatalogue(const std::filesystem::path& dir, const std::filesystem::path& png) {
   SheetResult result;
-  const auto text = ReadWholeFile((dir / "textf2").string());
-  const auto pictures = ReadWholeFile((dir / "swschild.pic").string());
-  if (!text) result.errors.push_back((dir / "textf2").string() + ": cannot be read");
-  if (!pictures) result.errors.push_back((dir / "swschild.pic").string() + ": cannot be read");
+  const auto [text, pictures] = ReadCatalogueBytes(dir, result.errors);
   if (!text || !pictures) {
     result.readable = false;
     return result;

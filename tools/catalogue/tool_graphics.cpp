@@ -53,4 +53,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+CatalogueBytes ReadCatalogueBytes(const std::filesystem::path& dir,
+                                  std::vector<std::string>& errors) {
+  CatalogueBytes files{ReadWholeFile((dir / "textf2").string()),
+                       ReadWholeFile((dir / "swschild.pic").string())};
+  if (!files.text) errors.push_back((dir / "textf2").string() + ": cannot be read");
+  if (!files.pictures) errors.push_back((dir / "swschild.pic").string() + ": cannot be read");
+  return files;
+}
+
 }  // namespace wegolix

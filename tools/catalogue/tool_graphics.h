@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/png/png_image.h"
 
@@ -23,5 +25,14 @@ IndexedImage DrawnSignPicture(std::span<const uint8_t> record);
 
 // The whole bytes of a file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// The two data files of the catalogue in `dir`, each read whole. A file that cannot be read is
+// nothing and adds "<path>: cannot be read" to `errors`.
+struct CatalogueBytes {
+  std::optional<std::string> text;
+  std::optional<std::string> pictures;
+};
+CatalogueBytes ReadCatalogueBytes(const std::filesystem::path& dir,
+                                  std::vector<std::string>& errors);
 
 }  // namespace wegolix
