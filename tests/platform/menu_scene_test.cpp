@@ -15,13 +15,17 @@
 namespace wegolix {
 namespace {
 
-// The bars, the outline of the band and its fill: everything of the menu screen but its texts.
-void DrawMenuShapes() {
+// The brown screen and its green header.
+void DrawMenuBackground() {
   SetGraphMode(2);
   SetFillStyle(1, 6);
   Bar(0, 0, 639, 479);
   SetFillStyle(1, 10);
   Bar(0, 0, 639, 82);
+}
+
+// The box with its shadow, the outline of the band and its fill.
+void DrawMenuBox() {
   SetFillStyle(1, 7);
   Bar(160, 170, 499, 410);
   SetFillStyle(1, 14);
@@ -37,29 +41,19 @@ void DrawMenuShapes() {
   FloodFill(152, 396, 12);
 }
 
+// Everything of the menu screen but its texts.
+void DrawMenuShapes() {
+  DrawMenuBackground();
+  DrawMenuBox();
+}
+
 // The whole menu screen, texts included, in the order the menu draws it.
 void DrawMenuScene() {
-  SetGraphMode(2);
-  SetFillStyle(1, 6);
-  Bar(0, 0, 639, 479);
-  SetFillStyle(1, 10);
-  Bar(0, 0, 639, 82);
+  DrawMenuBackground();
   SetTextStyle(3, 0, 0);
   SetColor(12);
   OutTextXY(34, 10, "Wegolix ");
-  SetFillStyle(1, 7);
-  Bar(160, 170, 499, 410);
-  SetFillStyle(1, 14);
-  Bar(150, 160, 489, 400);
-  SetColor(12);
-  Line(150, 390, 479, 160);
-  Line(160, 400, 489, 170);
-  Line(150, 390, 150, 400);
-  Line(150, 400, 160, 400);
-  Line(479, 160, 489, 160);
-  Line(489, 160, 489, 170);
-  SetFillStyle(1, 12);
-  FloodFill(152, 396, 12);
+  DrawMenuBox();
   SetTextStyle(0, 0, 2);
   const char* items[] = {"Reihenfolge-Quiz", "Gemischt - Quiz", " Schild suchen", " Mini - Memory",
                          "      ENDE"};
