@@ -4,13 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "platform/headless/script.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 bool SafeShotName(std::string_view name) {
   if (name.empty() || name.front() == '.') return false;

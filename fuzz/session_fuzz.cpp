@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/shell.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int kCatalogues[] = {12, 9, 4, 0};
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 std::string CatalogueName(int signs) { return "signs" + std::to_string(signs); }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "catalogue/catalogue.h"
+#include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
@@ -14,10 +15,6 @@
 
 namespace wegolix {
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 int32_t LittleEndian32(const uint8_t* bytes) {
   uint32_t value = 0;

@@ -5,18 +5,9 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
+#include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "platform/program_exit.h"
-
-namespace wegolix {
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
-}  // namespace wegolix
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace wegolix;

@@ -5,16 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "source_list.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace wegolix;
