@@ -127,9 +127,15 @@ int RunBuild(const std::vector<std::string_view>& args) {
   return 0;
 }
 
-// The operands of a command that takes no options.
+// The operands of a command that takes no options; false, with the exit code, when the command is
+// not to run: its help was asked for (0) or the arguments are wrong.
 bool Operands(const std::vector<std::string_view>& args, size_t count, const char* help,
               std::vector<std::string>& operands, int& exit_code) {
+  if (WantsHelp(args)) {
+    std::fputs(help, stdout);
+    exit_code = 0;
+    return false;
+  }
   for (auto a : args) {
     if (a.starts_with("-") && a != "-") {
       exit_code = Usage(help, "unknown option " + std::string(a));
@@ -145,10 +151,6 @@ bool Operands(const std::vector<std::string_view>& args, size_t count, const cha
 }
 
 int RunCheck(const std::vector<std::string_view>& args) {
-  if (WantsHelp(args)) {
-    std::fputs(kCheckHelp, stdout);
-    return 0;
-  }
   std::vector<std::string> operands;
   int code = 0;
   if (!Operands(args, 1, kCheckHelp, operands, code)) return code;
@@ -166,10 +168,6 @@ int RunCheck(const std::vector<std::string_view>& args) {
 }
 
 int RunExport(const std::vector<std::string_view>& args) {
-  if (WantsHelp(args)) {
-    std::fputs(kExportHelp, stdout);
-    return 0;
-  }
   std::vector<std::string> operands;
   int code = 0;
   if (!Operands(args, 2, kExportHelp, operands, code)) return code;
@@ -184,10 +182,6 @@ int RunExport(const std::vector<std::string_view>& args) {
 }
 
 int RunSheet(const std::vector<std::string_view>& args) {
-  if (WantsHelp(args)) {
-    std::fputs(kSheetHelp, stdout);
-    return 0;
-  }
   std::vector<std::string> operands;
   int code = 0;
   if (!Operands(args, 2, kSheetHelp, operands, code)) return code;
