@@ -15,6 +15,7 @@
 #include "games/games.h"
 #include "platform/headless/script_runner.h"
 #include "platform/png/png_image.h"
+#include "support/fixture_catalogue.h"
 
 namespace wegolix {
 namespace {
@@ -40,21 +41,7 @@ class MainMenu : public ::testing::Test {
     dir_ = pattern;
     fs::create_directories(dir_ / "data");
     fs::create_directories(dir_ / "shots");
-    std::ofstream text(dir_ / "data" / "textf2", std::ios::binary);
-    for (int n = 1; n <= kFixtureSigns; ++n) {
-      text << "Bedeutung " << n << "\r\nFalsch " << n << "a\r\nFalsch " << n << "b\r\n";
-    }
-    // Pictures of a plain colour each, in the image block layout.
-    std::ofstream pictures(dir_ / "data" / "swschild.pic", std::ios::binary);
-    for (int n = 1; n <= kFixtureSigns; ++n) {
-      std::string record(kSignRecordSize, '\0');
-      record[0] = 110;
-      record[2] = static_cast<char>(140);
-      for (int row = 0; row < 141; ++row)
-        for (int plane = 0; plane < 4; ++plane)
-          if ((n >> (3 - plane)) & 1) record.replace(4 + 56 * row + 14 * plane, 14, 14, '\xFF');
-      pictures << record;
-    }
+    WriteFixtureCatalogue(dir_ / "data", kFixtureSigns);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
