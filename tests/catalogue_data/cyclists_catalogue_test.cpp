@@ -3,31 +3,20 @@
 // meaning.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "shipped_files.h"
+
 namespace wegolix {
 namespace {
 
-constexpr std::size_t kRecordSize = 7902;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Line 1 of every entry of a text file written by the tool (CR LF line ends).
+// Line 1 of every entry.
 std::vector<std::string> Meanings(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
   std::vector<std::string> meanings;
-  for (std::size_t i = 0; i + 2 < lines.size(); i += 3) meanings.push_back(lines[i]);
+  for (const auto& entry : Entries(bytes)) meanings.push_back(entry[0]);
   return meanings;
 }
 

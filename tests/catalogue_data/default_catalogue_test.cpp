@@ -3,35 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "shipped_files.h"
 
 namespace wegolix {
 namespace {
 
 constexpr int kSignCount = 113;
-constexpr std::size_t kRecordSize = 7902;
 constexpr std::size_t kLineLimit = 70;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The text file as written by the tool: every line ends with CR LF.
-std::vector<std::array<std::string, 3>> Entries(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  std::vector<std::array<std::string, 3>> entries;
-  for (std::size_t i = 0; i + 2 < lines.size(); i += 3)
-    entries.push_back({lines[i], lines[i + 1], lines[i + 2]});
-  return entries;
-}
 
 class DefaultCatalogueTest : public ::testing::Test {
  protected:
