@@ -1,4 +1,4 @@
-// What the newer benchmarks share: a backend that does nothing and never waits, the graphics mode
+// What the benchmarks share: a backend that does nothing and never waits, the graphics mode
 // opened on it, and the default catalogue of the build tree loaded as start-up loads it.
 #pragma once
 

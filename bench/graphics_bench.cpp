@@ -7,19 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
-#include "platform/offscreen_backend.h"
 #include "shell/shell.h"
 
 namespace wegolix {
 namespace {
-
-void OpenGraphics() {
-  static OffscreenBackend backend;
-  OpenOffscreenGraphics(backend);
-}
 
 void MenuOutline() {
   SetFillStyle(1, 14);
@@ -46,7 +41,7 @@ void BM_MemsetScreen(benchmark::State& state) {
 BENCHMARK(BM_MemsetScreen);
 
 void BM_BarScreenSolid(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   int color = 0;
   for (auto _ : state) {
     SetFillStyle(1, ++color & 15);
@@ -58,7 +53,7 @@ void BM_BarScreenSolid(benchmark::State& state) {
 BENCHMARK(BM_BarScreenSolid);
 
 void BM_BarScreenPattern6(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   SetFillStyle(6, 14);
   for (auto _ : state) {
     Bar(0, 0, 639, 479);
@@ -69,7 +64,7 @@ void BM_BarScreenPattern6(benchmark::State& state) {
 BENCHMARK(BM_BarScreenPattern6);
 
 void BM_FloodFillScreen(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   int color = 0;
   for (auto _ : state) {
     color = color % 14 + 1;
@@ -82,7 +77,7 @@ void BM_FloodFillScreen(benchmark::State& state) {
 BENCHMARK(BM_FloodFillScreen);
 
 void BM_FloodFillScreenPattern(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   SetFillStyle(6, 12);
   for (auto _ : state) {
     FloodFill(320, 240, 15);
@@ -95,7 +90,7 @@ BENCHMARK(BM_FloodFillScreenPattern);
 // Filled in red rather than in its outline's light red, so that every fill finds the whole band
 // open again: pixels of the fill colour are filled over.
 void BM_FloodFillMenuBand(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   MenuOutline();
   SetFillStyle(1, 4);
   for (auto _ : state) {
@@ -116,7 +111,7 @@ void BM_MemcpyImageBlock(benchmark::State& state) {
 BENCHMARK(BM_MemcpyImageBlock);
 
 void BM_PutImageSign(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   std::vector<uint8_t> block(ImageSize(0, 0, 110, 140));
   for (size_t i = 4; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 37);
   block[0] = 110;
@@ -130,7 +125,7 @@ void BM_PutImageSign(benchmark::State& state) {
 BENCHMARK(BM_PutImageSign);
 
 void BM_GetImageSign(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   std::vector<uint8_t> block(ImageSize(0, 0, 110, 140));
   for (auto _ : state) {
     GetImage(24, 10, 134, 150, block);
@@ -141,7 +136,7 @@ BENCHMARK(BM_GetImageSign);
 
 // The menu screen without its texts, which the text renderer draws.
 void BM_MenuShapes(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   for (auto _ : state) {
     SetGraphMode(2);
     SetFillStyle(1, 6);
@@ -159,7 +154,7 @@ BENCHMARK(BM_MenuShapes);
 
 // The whole menu screen as the menu draws it, texts included.
 void BM_MenuScreen(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   for (auto _ : state) {
     DrawMenuScreen();
     benchmark::ClobberMemory();

@@ -5,21 +5,16 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
-#include "platform/offscreen_backend.h"
 
 namespace wegolix {
 namespace {
 
-void OpenGraphics() {
-  static OffscreenBackend backend;
-  OpenOffscreenGraphics(backend);
-}
-
 void BM_TextBitmapInstructions(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   const std::string line = Cp437("bist, daß dahinter  die  richtige Antwort");
   SetTextStyle(kDefaultFont, 0, 0);
   for (auto _ : state) {
@@ -30,7 +25,7 @@ void BM_TextBitmapInstructions(benchmark::State& state) {
 BENCHMARK(BM_TextBitmapInstructions);
 
 void BM_TextBitmapMenuLine(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   SetTextStyle(kDefaultFont, 0, 2);
   for (auto _ : state) OutTextXY(190, 196, "Reihenfolge-Quiz");
   state.SetItemsProcessed(state.iterations() * 16);
@@ -38,7 +33,7 @@ void BM_TextBitmapMenuLine(benchmark::State& state) {
 BENCHMARK(BM_TextBitmapMenuLine);
 
 void BM_TextLittAnswers(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   const std::string line =
       Cp437("<1>  Ende des Überholverbots für Kraftfahrzeuge über 3,5 t; Bahnübergang in");
   SetTextStyle(kSmallFont, 0, 5);
@@ -50,7 +45,7 @@ void BM_TextLittAnswers(benchmark::State& state) {
 BENCHMARK(BM_TextLittAnswers);
 
 void BM_TextSansVerdict(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   const std::string line = Cp437("(2) ist richtig - Taste drücken");
   SetTextStyle(kSansSerifFont, 0, 0);
   for (auto _ : state) OutTextXY(80, 440, line);
@@ -59,7 +54,7 @@ void BM_TextSansVerdict(benchmark::State& state) {
 BENCHMARK(BM_TextSansVerdict);
 
 void BM_TextWidthSans(benchmark::State& state) {
-  OpenGraphics();
+  bench::OpenBenchGraphics();
   const std::string line = "Fragen:    Richtig:";
   SetTextStyle(kSansSerifFont, 0, 4);
   for (auto _ : state) benchmark::DoNotOptimize(TextWidth(line));
