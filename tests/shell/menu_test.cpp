@@ -1,7 +1,6 @@
 // The main menu through the scripted runner: its screen, its hot keys in either case and as
 // scan codes, the keys it ignores, and keys typed ahead of a game.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,14 +35,10 @@ const std::string kMemoryGame = "t400 k27 t2000 k120";
 class MainMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "wegolix-menu-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     fs::create_directories(dir_ / "data");
     fs::create_directories(dir_ / "shots");
     WriteFixtureCatalogue(dir_ / "data", kFixtureSigns);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Runs `script` and returns the exit code; the log is kept for Summary.
   int Run(const std::string& script) {
@@ -93,7 +88,8 @@ class MainMenu : public ::testing::Test {
     return ReadPalettePng((dir_ / "shots" / (name + ".png")).string());
   }
 
-  fs::path dir_;
+  ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.path();
   std::string log_;
 };
 

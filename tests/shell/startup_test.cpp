@@ -1,7 +1,6 @@
 // Start-up and shutdown through the scripted runner: the memory check, the image buffers, the
 // run's determinism and the runner's own usage errors.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "games/games.h"
 #include "platform/headless/script_runner.h"
 #include "platform/png/png_image.h"
+#include "support/fixture_catalogue.h"
 
 namespace wegolix {
 namespace {
@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 
 class Startup : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "wegolix-startup-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Options for a run in an empty data folder, logging into the test's folder.
   ScriptOptions Options(const std::string& script = {}) {
     ScriptOptions options;
@@ -58,7 +51,8 @@ class Startup : public ::testing::Test {
     return text.str();
   }
 
-  fs::path dir_;
+  ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(Startup, JustTooLittleMemoryIsReportedBeforeAnythingElse) {
