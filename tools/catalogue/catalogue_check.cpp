@@ -92,7 +92,7 @@ void CheckTexts(const std::string& bytes, CheckResult& result) {
 }
 
 void CheckPictures(const std::string& bytes, CheckResult& result) {
-  result.records = static_cast<int>(bytes.size() / kSignRecordSize);
+  result.records = WholeRecords(bytes);
   if (const size_t rest = bytes.size() % kSignRecordSize; rest != 0) {
     result.findings.push_back("swschild.pic: " + std::to_string(rest) +
                               " bytes behind the last whole record (" +
@@ -102,10 +102,8 @@ void CheckPictures(const std::string& bytes, CheckResult& result) {
     result.findings.push_back("swschild.pic: " + std::to_string(result.records) +
                               " records; the game uses only " + std::to_string(kMaxSigns));
   }
-  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
   for (int n = 1; n <= result.records; ++n) {
-    const std::span<const uint8_t> record(data + static_cast<size_t>(n - 1) * kSignRecordSize,
-                                          kSignRecordSize);
+    const std::span<const uint8_t> record = SignRecord(bytes, n);
     const int w = RecordWord(record, 0), h = RecordWord(record, 1);
     if (w != 110 || h != 140) {
       result.findings.push_back("swschild.pic: record " + std::to_string(n) + " has header words " +

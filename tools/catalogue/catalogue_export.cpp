@@ -33,7 +33,7 @@ ExportResult ExportCatalogue(const std::filesystem::path& dir, const std::filesy
   }
 
   const std::vector<SignEntry> entries = ParseSignTexts(*text);
-  const int records = std::min(static_cast<int>(pictures->size() / kSignRecordSize), kMaxSigns);
+  const int records = UsableRecords(*pictures);
   const int signs = std::max(static_cast<int>(entries.size()), records);
 
   std::error_code ec;
@@ -44,14 +44,12 @@ ExportResult ExportCatalogue(const std::filesystem::path& dir, const std::filesy
   }
 
   std::string list = "# Exported by wegolix-catalogue from " + dir.string() + ".\n";
-  const auto* data = reinterpret_cast<const uint8_t*>(pictures->data());
   for (int n = 1; n <= signs; ++n) {
     const std::string sign = "sign " + std::to_string(n);
     IndexedImage image{kSignWidth, kSignHeight,
                        std::vector<uint8_t>(static_cast<size_t>(kSignWidth) * kSignHeight, 0)};
     if (n <= records) {
-      const std::span<const uint8_t> record(data + static_cast<size_t>(n - 1) * kSignRecordSize,
-                                            kSignRecordSize);
+      const std::span<const uint8_t> record = SignRecord(*pictures, n);
       if (RecordWord(record, 0) != 110 || RecordWord(record, 1) != 140) {
         result.warnings.push_back(sign + ": the record's header words are not 110 and 140; " +
                                   "exported as the game draws it");

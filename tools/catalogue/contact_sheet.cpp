@@ -131,13 +131,9 @@ SheetResult SheetCatalogue(const std::filesystem::path& dir, const std::filesyst
     return result;
   }
   const std::vector<SignEntry> entries = ParseSignTexts(*text);
-  const int records = std::min(static_cast<int>(pictures->size() / kSignRecordSize), kMaxSigns);
+  const int records = UsableRecords(*pictures);
   std::vector<IndexedImage> images;
-  const auto* data = reinterpret_cast<const uint8_t*>(pictures->data());
-  for (int n = 1; n <= records; ++n) {
-    images.push_back(DrawnSignPicture({data + static_cast<size_t>(n - 1) * kSignRecordSize,
-                                       static_cast<size_t>(kSignRecordSize)}));
-  }
+  for (int n = 1; n <= records; ++n) images.push_back(DrawnSignPicture(SignRecord(*pictures, n)));
   std::vector<std::string> meanings;
   for (const auto& entry : entries) meanings.push_back(entry.lines[1]);
 

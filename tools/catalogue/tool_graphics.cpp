@@ -2,10 +2,12 @@
 // drawing records with them, and reading files whole.
 #include "tool_graphics.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "catalogue/catalogue.h"
 #include "palette_mapping.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -60,6 +62,18 @@ CatalogueBytes ReadCatalogueBytes(const std::filesystem::path& dir,
   if (!files.text) errors.push_back((dir / "textf2").string() + ": cannot be read");
   if (!files.pictures) errors.push_back((dir / "swschild.pic").string() + ": cannot be read");
   return files;
+}
+
+int WholeRecords(std::string_view pictures) {
+  return static_cast<int>(pictures.size() / kSignRecordSize);
+}
+
+int UsableRecords(std::string_view pictures) { return std::min(WholeRecords(pictures), kMaxSigns); }
+
+std::span<const uint8_t> SignRecord(std::string_view pictures, int n) {
+  const auto* data = reinterpret_cast<const uint8_t*>(pictures.data());
+  return {data + static_cast<size_t>(n - 1) * kSignRecordSize,
+          static_cast<size_t>(kSignRecordSize)};
 }
 
 }  // namespace wegolix

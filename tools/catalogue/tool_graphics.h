@@ -35,4 +35,11 @@ struct CatalogueBytes {
 CatalogueBytes ReadCatalogueBytes(const std::filesystem::path& dir,
                                   std::vector<std::string>& errors);
 
+// The whole records in a picture file's bytes.
+int WholeRecords(std::string_view pictures);
+// The records of them that the game uses: whole ones, at most 113.
+int UsableRecords(std::string_view pictures);
+// Record n (from 1) of a picture file's bytes; n must be at most WholeRecords.
+std::span<const uint8_t> SignRecord(std::string_view pictures, int n);
+
 }  // namespace wegolix
